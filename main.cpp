@@ -1,1 +1,17 @@
-int main() { return 0; }
+#include <QApplication>
+#include <QDir>
+
+#include "calendar/ui/startup.h"
+#include "platform/services.h"
+#include "platform/system.h"
+
+int main(int argc, char** argv) {
+    if (!vestrino::DisplayAvailable()) return 1;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(vestrino::kProgramName);
+    vestrino::InstallFontSubstitutes();
+    vestrino::Services services;
+    vestrino::Startup startup(QDir::currentPath(), services);
+    if (!startup.Run(QApplication::arguments().mid(1))) return 0;
+    return QApplication::exec();
+}

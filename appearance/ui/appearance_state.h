@@ -1,0 +1,14 @@
+#pragma once
+// Text colours derived from the three colours in effect (black or white, by the contrast rule).
+
+namespace vestrino {
+
+struct AppearanceState {
+    int BackgroundTextColor = 0;
+    int ShapesTextColor = 0;
+    int ButtonsTextColor = 0;
+    // The skin picture failed to load at least once this run.
+    bool pictureFailed = false;
+};
+
+}  // namespace vestrino

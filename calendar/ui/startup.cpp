@@ -1,0 +1,58 @@
+#include "calendar/ui/startup.h"
+
+#include <QDir>
+
+#include "calendar/ui/cal.h"
+#include "calendar/ui/program_state.h"
+#include "platform/services.h"
+#include "platform/system.h"
+#include "store/day_number.h"
+
+namespace vestrino {
+
+ProgramState::ProgramState(const QString& dataFolder, Services& services)
+    : folder(dataFolder), services(services), store(QDir(dataFolder).path().toStdString()) {}
+
+bool IsReminderRun(const QStringList& arguments) {
+    return arguments.join(QLatin1Char(' ')).toLower() == QStringLiteral("reminder");
+}
+
+Startup::Startup(const QString& folder, Services& services)
+    : folder_(folder), services_(services) {}
+
+Startup::~Startup() = default;
+
+bool Startup::Run(const QStringList& arguments) {
+    instance_ = std::make_unique<SingleInstance>(folder_);
+    if (!instance_->isFirst()) return false;
+
+    state_ = std::make_unique<ProgramState>(folder_, services_);
+    ProgramState& state = *state_;
+    const int today = services_.Today();
+    const CivilDate date = DateOf(today);
+    state.selection.SelectedDay = date.day;
+    state.selection.SelectedMonth = date.month;
+    state.selection.SelectedYear = date.year;
+    state.selection.CurrentRecord = 1;
+
+    SettingsFile settingsFile(folder_.toStdString());
+    const bool firstRun = settingsFile.ReadAtStartup(state.settings, today);
+    state.Today = today;
+
+    if (IsReminderRun(arguments)) {
+        // The pop-up ends the program itself; the main window is never shown.
+        return false;
+    }
+
+    state.store.ReadDataFile();
+    cal_ = std::make_unique<Cal>(state);
+    cal_->ReportWrite(state.store.BackupDataFile());
+    state.selection.SelectedCell = -1;
+    state.selection.StartDay = DayNumber(date.year, date.month, date.day);
+    if (firstRun) cal_->FirstRunSave();
+    cal_->ShowToday();
+    cal_->show();
+    return true;
+}
+
+}  // namespace vestrino

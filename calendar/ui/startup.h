@@ -1,0 +1,36 @@
+#pragma once
+// The program's start: one copy per data folder, the settings, today, then either the
+// start-up reminder pop-up or the main window.
+
+#include <QStringList>
+#include <memory>
+
+namespace vestrino {
+
+class Cal;
+class SingleInstance;
+class Services;
+struct ProgramState;
+
+// True when the command line (the arguments after the program's name) asks for the pop-up.
+bool IsReminderRun(const QStringList& arguments);
+
+class Startup {
+public:
+    Startup(const QString& folder, Services& services);
+    ~Startup();
+    // Runs the start-up steps. Returns false when the program should end at once (a second
+    // copy, or a pop-up run that has finished); otherwise the main window is shown.
+    bool Run(const QStringList& arguments);
+    Cal* mainWindow() const { return cal_.get(); }
+    ProgramState& state() { return *state_; }
+
+private:
+    QString folder_;
+    Services& services_;
+    std::unique_ptr<SingleInstance> instance_;
+    std::unique_ptr<ProgramState> state_;
+    std::unique_ptr<Cal> cal_;
+};
+
+}  // namespace vestrino

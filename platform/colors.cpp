@@ -1,0 +1,42 @@
+#include "platform/colors.h"
+
+#include <QWidget>
+
+#include "store/text_codec.h"
+
+namespace vestrino {
+
+QColor FromVbColor(int color) {
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+int ToVbColor(const QColor& color) {
+    return color.red() + 256 * color.green() + 65536 * color.blue();
+}
+
+QString FromCp1252(const std::string& bytes) {
+    return QString::fromStdString(Cp1252ToUtf8(bytes));
+}
+
+std::string ToCp1252(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
+
+void SetTextColor(QWidget* widget, int color) {
+    QPalette palette = widget->palette();
+    const QColor c = FromVbColor(color);
+    palette.setColor(QPalette::WindowText, c);
+    palette.setColor(QPalette::ButtonText, c);
+    palette.setColor(QPalette::Text, c);
+    widget->setPalette(palette);
+}
+
+void SetBackColor(QWidget* widget, int color) {
+    QPalette palette = widget->palette();
+    const QColor c = FromVbColor(color);
+    palette.setColor(QPalette::Window, c);
+    palette.setColor(QPalette::Button, c);
+    palette.setColor(QPalette::Base, c);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+}  // namespace vestrino

@@ -1,0 +1,110 @@
+#include "platform/controls.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace vestrino {
+
+void PlaceTwips(QWidget* widget, int left, int top, int width, int height) {
+    widget->setGeometry(left / 15, top / 15, width / 15, height / 15);
+}
+
+TwoStateButton::TwoStateButton(const QString& caption, QWidget* parent)
+    : QPushButton(caption, parent) {
+    setCheckable(true);
+    connect(this, &QPushButton::toggled, this, &TwoStateButton::Click);
+}
+
+ActionButton::ActionButton(const QString& caption, QWidget* parent)
+    : QPushButton(caption, parent) {
+    connect(this, &QPushButton::clicked, this, &ActionButton::Click);
+}
+
+ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent)
+    : QScrollBar(orientation, parent) {
+    connect(this, &QScrollBar::valueChanged, this, &ScrollBar::Change);
+    connect(this, &QScrollBar::sliderMoved, this, &ScrollBar::Scroll);
+}
+
+void ScrollBar::setEnds(int first, int last) {
+    const bool reversed = first > last;
+    setInvertedAppearance(reversed);
+    setInvertedControls(reversed);
+    setRange(std::min(first, last), std::max(first, last));
+}
+
+void ScrollBar::setMin(int value) { setRange(value, std::max(value, maximum())); }
+void ScrollBar::setMax(int value) { setRange(std::min(value, minimum()), value); }
+
+ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+
+void ClickLabel::mousePressEvent(QMouseEvent* event) {
+    QLabel::mousePressEvent(event);
+    emit Click();
+}
+
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    QLabel::mouseDoubleClickEvent(event);
+    emit DblClick();
+}
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0) emit Click();
+    });
+}
+
+void ComboBox::clearSelection(const QString& text) {
+    QSignalBlocker quiet(this);
+    setCurrentIndex(-1);
+    setEditText(text);
+}
+
+void ComboBox::showPopup() {
+    emit DropDown();
+    QComboBox::showPopup();
+}
+
+TextBox::TextBox(QWidget* parent) : QTextEdit(parent) {
+    setAcceptRichText(false);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    connect(this, &QTextEdit::textChanged, this, &TextBox::Change);
+}
+
+void TextBox::setCentred(bool centred) {
+    if (centred_ == centred) return;
+    centred_ = centred;
+    setText(toPlainText());
+}
+
+void TextBox::setText(const QString& text) {
+    setPlainText(text);
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat format;
+    format.setAlignment(centred_ ? Qt::AlignHCenter : Qt::AlignLeft);
+    cursor.mergeBlockFormat(format);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && discardEnter_) return;
+    QTextEdit::keyPressEvent(event);
+}
+
+LineBox::LineBox(QWidget* parent) : QLineEdit(parent) {
+    setFrame(false);
+    connect(this, &QLineEdit::textChanged, this, &LineBox::Change);
+    connect(this, &QLineEdit::returnPressed, this, &LineBox::EnterPressed);
+}
+
+void LineBox::mousePressEvent(QMouseEvent* event) {
+    emit MouseDown();
+    QLineEdit::mousePressEvent(event);
+}
+
+}  // namespace vestrino

@@ -1,0 +1,123 @@
+#pragma once
+// Controls with the behaviour the program's windows rely on:
+// - TwoStateButton: a push button that stays down; every change of its state, by the user
+//   or from code, runs Click.
+// - ActionButton: a push button that acts once per click and never stays down.
+// - ScrollBar: every change of the value (user, code, or a bound moved past it) runs Change;
+//   dragging the thumb runs Scroll. A minimum above the maximum puts the larger number at the
+//   top or left end.
+// - ClickLabel: Click on press, then DblClick on a double click; shows plain text only.
+// - ComboBox: setting the selected index from code runs Click, as a user's pick does.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+
+namespace vestrino {
+
+// Places a widget at a position given in twips (15 to a pixel).
+void PlaceTwips(QWidget* widget, int left, int top, int width, int height);
+inline int Twips(int twips) { return twips / 15; }
+
+class TwoStateButton : public QPushButton {
+    Q_OBJECT
+public:
+    TwoStateButton(const QString& caption, QWidget* parent);
+    bool pressed() const { return isChecked(); }
+    // Changing the state from code runs Click when the state actually changes.
+    void setPressed(bool down) { setChecked(down); }
+signals:
+    void Click();
+};
+
+class ActionButton : public QPushButton {
+    Q_OBJECT
+public:
+    ActionButton(const QString& caption, QWidget* parent);
+signals:
+    void Click();
+};
+
+class ScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    ScrollBar(Qt::Orientation orientation, QWidget* parent);
+    // `first` is the value at the top (or left) end, `last` at the bottom (or right) end.
+    void setEnds(int first, int last);
+    int firstEnd() const { return invertedAppearance() ? maximum() : minimum(); }
+    void setMin(int value);
+    void setMax(int value);
+signals:
+    void Change();
+    void Scroll();
+};
+
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(QWidget* parent);
+signals:
+    void Click();
+    void DblClick();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget* parent);
+    // -1 clears the selection and shows `text` in the editable part.
+    void clearSelection(const QString& text);
+signals:
+    void Click();
+    void DropDown();
+
+protected:
+    void showPopup() override;
+};
+
+// A multi-line text box showing plain text only; `setDiscardEnter` drops typed Enter keys
+// and pasted line breaks stay as typed text (the caller holds texts to one line).
+class TextBox : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent);
+    void setLocked(bool locked) { setReadOnly(locked); }
+    bool locked() const { return isReadOnly(); }
+    void setDiscardEnter(bool discard) { discardEnter_ = discard; }
+    void setCentred(bool centred);
+    QString text() const { return toPlainText(); }
+    void setText(const QString& text);
+signals:
+    void Change();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool discardEnter_ = false;
+    bool centred_ = false;
+};
+
+// A one-line text box.
+class LineBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit LineBox(QWidget* parent);
+    void setLocked(bool locked) { setReadOnly(locked); }
+signals:
+    void Change();
+    void EnterPressed();
+    void MouseDown();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+}  // namespace vestrino

@@ -1,0 +1,66 @@
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDate>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "store/day_number.h"
+
+namespace vestrino {
+
+int Services::Today() {
+    const QDate now = QDate::currentDate();
+    return DayNumber(now.year(), now.month(), now.day());
+}
+
+void Services::Pause(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+int Services::MessageBox(QWidget* parent, const QString& text, MsgButtons buttons, MsgIcon icon,
+                         const QString& title) {
+    QMessageBox box(parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setWindowTitle(title.isEmpty() ? kProgramName : title);
+    switch (icon) {
+        case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+        case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+        case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    }
+    switch (buttons) {
+        case MsgButtons::OK: box.setStandardButtons(QMessageBox::Ok); break;
+        case MsgButtons::OKCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            box.setEscapeButton(QMessageBox::Cancel);
+            break;
+        case MsgButtons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setEscapeButton(QMessageBox::No);
+            break;
+    }
+    switch (box.exec()) {
+        case QMessageBox::Ok: return kAnswerOK;
+        case QMessageBox::Yes: return kAnswerYes;
+        case QMessageBox::No: return kAnswerNo;
+        default: return buttons == MsgButtons::YesNo ? kAnswerNo
+               : buttons == MsgButtons::OK           ? kAnswerOK
+                                                     : kAnswerCancel;
+    }
+}
+
+std::optional<QColor> Services::ChooseColor(QWidget* parent, const QColor& initial) {
+    const QColor chosen = QColorDialog::getColor(initial, parent);
+    if (!chosen.isValid()) return std::nullopt;
+    return chosen;
+}
+
+Hourglass::Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+Hourglass::~Hourglass() { QApplication::restoreOverrideCursor(); }
+
+}  // namespace vestrino

@@ -1,0 +1,70 @@
+#pragma once
+// The one seam through which every window asks the system for something that a test must be
+// able to answer or fix: modal questions, the font and colour dialogs, the scope dialog of
+// edit and delete, today's date and the timed pause.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <optional>
+
+#include "scheduling/dialog_answer.h"
+
+class QWidget;
+
+namespace vestrino {
+
+enum class MsgButtons { OK, OKCancel, YesNo };
+enum class MsgIcon { None, Information, Exclamation };
+// Answer codes of the message box.
+inline constexpr int kAnswerOK = 1;
+inline constexpr int kAnswerCancel = 2;
+inline constexpr int kAnswerYes = 6;
+inline constexpr int kAnswerNo = 7;
+
+// What the scope dialog (All / One / Current Set / Cancel) shows.
+struct ScopeQuestion {
+    QString caption;
+    QString label;
+    bool currentSetEnabled = false;
+};
+
+struct FontChoice {
+    QString name;
+    double size = 8.25;
+    bool bold = false;
+    bool italic = false;
+    QColor color;
+};
+
+class Services {
+public:
+    virtual ~Services() = default;
+
+    // Day number of the system date.
+    virtual int Today();
+    // Waits while the windows keep handling events.
+    virtual void Pause(int milliseconds);
+    // The program's name is the title when none is given. Returns an answer code.
+    virtual int MessageBox(QWidget* parent, const QString& text, MsgButtons buttons, MsgIcon icon,
+                           const QString& title = QString());
+    // The scope dialog; a close by the window manager is Cancel.
+    virtual DialogAnswer AskScope(QWidget* parent, const ScopeQuestion& question);
+    // The colour dialog; empty when cancelled.
+    virtual std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial);
+    // The font dialog offering sizes 6 to 10; empty when cancelled.
+    virtual std::optional<FontChoice> ChooseFont(QWidget* parent, const FontChoice& initial);
+};
+
+inline const QString kProgramName = QStringLiteral("Vestrino");
+
+// Shows the hourglass pointer while it lives.
+class Hourglass {
+public:
+    Hourglass();
+    ~Hourglass();
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+};
+
+}  // namespace vestrino

@@ -1,0 +1,35 @@
+#include "platform/system.h"
+
+#include <QDir>
+#include <QFont>
+#include <cstdio>
+
+namespace vestrino {
+
+bool DisplayAvailable() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fprintf(stderr,
+                     "Vestrino needs a graphical display: no DISPLAY or WAYLAND_DISPLAY is set.\n");
+        return false;
+    }
+#endif
+    return true;
+}
+
+SingleInstance::SingleInstance(const QString& folder)
+    : lock_(std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral(".vestrino.lock")))) {
+    // A lock whose process is gone counts as stale and is removed by tryLock.
+    lock_->setStaleLockTime(0);
+    locked_ = lock_->tryLock(0);
+}
+
+void InstallFontSubstitutes() {
+    const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
+                               {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
+}
+
+}  // namespace vestrino
