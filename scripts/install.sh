@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs Vestrino for the current user: the program in ~/.local/bin, the data folder with the
+# skin pictures (~/Vestrino, or $VESTRINO_DATA), a menu entry, and a login entry that shows the
+# reminder pop-up ("vestrino reminder") when the desktop session starts.
+#   install.sh [--build-dir DIR]   use the binaries already built in DIR instead of building
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build=""
+if [ "${1:-}" = "--build-dir" ]; then build="$2"; fi
+if [ -z "$build" ]; then
+    "$root/scripts/setup.sh"
+    build="$root/build"
+    "$root/scripts/build.sh" "$build" -DVESTRINO_BENCHMARKS=OFF
+fi
+
+bin_dir="$HOME/.local/bin"
+apps_dir="${XDG_DATA_HOME:-$HOME/.local/share}/applications"
+autostart_dir="${XDG_CONFIG_HOME:-$HOME/.config}/autostart"
+data="${VESTRINO_DATA:-$HOME/Vestrino}"
+
+mkdir -p "$bin_dir" "$apps_dir" "$autostart_dir"
+install -m 755 "$build/vestrino" "$bin_dir/vestrino"
+"$root/scripts/prepare_data_folder.sh" "$build/make_skins" "$data"
+
+# Desktop entries quote the program's path; Path= starts it in the data folder.
+exec_path="\"$bin_dir/vestrino\""
+cat > "$apps_dir/vestrino.desktop" <<ENTRY
+[Desktop Entry]
+Type=Application
+Name=Vestrino
+Comment=Desk calendar and reminders
+Exec=$exec_path
+Path=$data
+Terminal=false
+Categories=Office;Calendar;
+ENTRY
+cat > "$autostart_dir/vestrino-reminder.desktop" <<ENTRY
+[Desktop Entry]
+Type=Application
+Name=Vestrino reminders
+Comment=Shows missed and today's reminders at login
+Exec=$exec_path reminder
+Path=$data
+Terminal=false
+X-GNOME-Autostart-enabled=true
+ENTRY
+echo "Installed: $bin_dir/vestrino, data folder $data"
+echo "Login entry: $autostart_dir/vestrino-reminder.desktop"

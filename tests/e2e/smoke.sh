@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Starts the built program under Xvfb in an empty data folder, waits for its main window and
+# ends it through the exit corner at the bottom left of the window.
+set -euo pipefail
+vestrino="$1"
+data="$(mktemp -d)"
+trap 'rm -rf "$data"' EXIT
+cd "$data"
+
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    set -euo pipefail
+    "$0" & pid=$!
+    wid=""
+    for _ in $(seq 1 100); do
+        wid=$(xdotool search --onlyvisible --name "Vestrino" 2>/dev/null | head -n1 || true)
+        [ -n "$wid" ] && break
+        sleep 0.1
+    done
+    if [ -z "$wid" ]; then echo "no main window"; kill $pid; exit 1; fi
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    # The exit corner: left of x 31 and below y 331 of the client area, i.e. the bottom left.
+    xdotool mousemove --window "$wid" 5 $((HEIGHT - 3)) click 1
+    for _ in $(seq 1 50); do
+        kill -0 $pid 2>/dev/null || exit 0
+        sleep 0.1
+    done
+    echo "still running after the exit corner"; kill $pid; exit 1
+' "$vestrino"
+
+[ -f vestrino.ini ] || { echo "no settings file written"; exit 1; }
+[ -f vestrino.dat ] || { echo "no data file created"; exit 1; }
+[ "$(wc -l < vestrino.ini)" -eq 19 ] || { echo "settings file is not 19 lines"; exit 1; }
+echo "smoke test passed"

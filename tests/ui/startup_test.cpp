@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "calendar/ui/cal.h"
+#include "calendar/ui/startup.h"
+#include "store/day_number.h"
+#include "test_services.h"
+
+namespace vestrino {
+namespace {
+
+using testing::DataFolder;
+using testing::TestServices;
+
+class StartupTest : public ::testing::Test {
+protected:
+    StartupTest() { services.today = DayNumber(2007, 3, 15); }
+    TestServices services;
+    DataFolder folder;
+};
+
+TEST(CommandLine, OnlyTheWordReminderInAnyCaseAsksForThePopup) {
+    EXPECT_TRUE(IsReminderRun({"reminder"}));
+    EXPECT_TRUE(IsReminderRun({"REMINDER"}));
+    EXPECT_TRUE(IsReminderRun({"Reminder"}));
+    EXPECT_FALSE(IsReminderRun({"reminder", "x"}));
+    EXPECT_FALSE(IsReminderRun({"reminders"}));
+    EXPECT_FALSE(IsReminderRun({}));
+}
+
+TEST_F(StartupTest, ReminderRunReadsSettingsButShowsNoMainWindow) {
+    Startup startup(folder.path(), services);
+    EXPECT_FALSE(startup.Run({"REMINDER"}));
+    EXPECT_EQ(startup.mainWindow(), nullptr);
+    EXPECT_TRUE(folder.exists("vestrino.ini"));
+    EXPECT_FALSE(folder.exists("vestrino.bak"));
+}
+
+TEST_F(StartupTest, NormalRunCreatesTheDataFileAndShowsTheMainWindow) {
+    Startup startup(folder.path(), services);
+    ASSERT_TRUE(startup.Run({"reminder", "x"}));
+    ASSERT_NE(startup.mainWindow(), nullptr);
+    EXPECT_TRUE(folder.exists("vestrino.dat"));
+    EXPECT_EQ(folder.read("vestrino.dat"), "");
+    EXPECT_FALSE(folder.exists("vestrino.bak"));  // nothing to back up
+    EXPECT_EQ(startup.state().Today, DayNumber(2007, 3, 15));
+    EXPECT_EQ(startup.state().selection.SelectedMonth, 3);
+    Cal* cal = startup.mainWindow();
+    EXPECT_EQ(cal->Combo1->count(), 9);
+    EXPECT_EQ(cal->Combo1->itemText(8), QStringLiteral("More reminder options..."));
+    cal->Combo1_DropDown();
+    EXPECT_GE(cal->Combo1->maxVisibleItems(), 9);
+    EXPECT_EQ(cal->surface()->size(), QSize(570, 360));
+}
+
+TEST_F(StartupTest, BackupCopiesTheDataFileByteForByte) {
+    const std::string data =
+        " 39156    1   Dentist\r\n 39157         Lone\t\r\n 39158 39160   Preview\r\n";
+    folder.write("vestrino.dat", data);
+    Startup startup(folder.path(), services);
+    ASSERT_TRUE(startup.Run({}));
+    EXPECT_EQ(folder.read("vestrino.bak"), data);
+    EXPECT_EQ(startup.state().store.recordCount(), 3);
+}
+
+TEST_F(StartupTest, ASecondCopyOnTheSameFolderEndsAtOnce) {
+    Startup first(folder.path(), services);
+    ASSERT_TRUE(first.Run({}));
+    Startup second(folder.path(), services);
+    EXPECT_FALSE(second.Run({}));
+    EXPECT_EQ(second.mainWindow(), nullptr);
+}
+
+void PressOn(QWidget* widget, int x, int y) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, y), widget->mapToGlobal(QPointF(x, y)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+}
+
+TEST_F(StartupTest, ExitCornerEndsTheProgramOnlyInsideTheCorner) {
+    Startup startup(folder.path(), services);
+    ASSERT_TRUE(startup.Run({}));
+    Cal* cal = startup.mainWindow();
+    PressOn(cal->surface(), 31, 332);
+    EXPECT_TRUE(cal->isVisible());
+    PressOn(cal->surface(), 30, 331);
+    EXPECT_TRUE(cal->isVisible());
+    PressOn(cal->surface(), 30, 332);
+    EXPECT_FALSE(cal->isVisible());
+}
+
+}  // namespace
+}  // namespace vestrino

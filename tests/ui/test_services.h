@@ -1,0 +1,76 @@
+#pragma once
+// Test answers for the program's modal questions, a fixed today and an instant pause, plus a
+// temporary data folder.
+
+#include <QTemporaryDir>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+
+namespace vestrino::testing {
+
+struct ShownMessage {
+    QString text;
+    QString title;
+    MsgButtons buttons;
+    MsgIcon icon;
+};
+
+class TestServices : public Services {
+public:
+    int today = 0;
+    int pausedMilliseconds = 0;
+    std::deque<int> messageAnswers;          // answers for message boxes, in order
+    std::deque<DialogAnswer> scopeAnswers;   // answers for the scope dialog
+    std::vector<ShownMessage> messages;      // every message box shown
+    std::vector<ScopeQuestion> scopeQuestions;
+    std::deque<std::optional<QColor>> colorAnswers;
+    std::deque<std::optional<FontChoice>> fontAnswers;
+
+    int Today() override { return today; }
+    void Pause(int milliseconds) override { pausedMilliseconds += milliseconds; }
+    int MessageBox(QWidget*, const QString& text, MsgButtons buttons, MsgIcon icon,
+                   const QString& title) override {
+        messages.push_back({text, title.isEmpty() ? kProgramName : title, buttons, icon});
+        if (messageAnswers.empty()) return buttons == MsgButtons::YesNo ? kAnswerYes : kAnswerOK;
+        const int answer = messageAnswers.front();
+        messageAnswers.pop_front();
+        return answer;
+    }
+    DialogAnswer AskScope(QWidget*, const ScopeQuestion& question) override {
+        scopeQuestions.push_back(question);
+        if (scopeAnswers.empty()) return DialogAnswer::Cancel;
+        const DialogAnswer answer = scopeAnswers.front();
+        scopeAnswers.pop_front();
+        return answer;
+    }
+    std::optional<QColor> ChooseColor(QWidget*, const QColor&) override {
+        if (colorAnswers.empty()) return std::nullopt;
+        auto answer = colorAnswers.front();
+        colorAnswers.pop_front();
+        return answer;
+    }
+    std::optional<FontChoice> ChooseFont(QWidget*, const FontChoice&) override {
+        if (fontAnswers.empty()) return std::nullopt;
+        auto answer = fontAnswers.front();
+        fontAnswers.pop_front();
+        return answer;
+    }
+};
+
+// A fresh data folder for one test.
+class DataFolder {
+public:
+    QString path() const { return dir_.path(); }
+    std::string file(const char* name) const;
+    void write(const char* name, const std::string& bytes) const;
+    std::string read(const char* name) const;
+    bool exists(const char* name) const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+}  // namespace vestrino::testing
