@@ -6,10 +6,10 @@ namespace vestrino {
 // Every control of the main window whose font and text colour follow the settings.
 void Cal::ApplyUserFont() {
     const Settings& s = state_.settings;
-    QFont font(FromCp1252(s.UserFontName));
-    font.setPointSizeF(s.UserFontSize);
-    font.setBold(s.UserFontBold);
-    font.setItalic(s.UserFontItalic);
+    QFont font(FromCp1252(s.userFontName.value()));
+    font.setPointSizeF(s.userFontSize.value());
+    font.setBold(s.userFontBold.value());
+    font.setItalic(s.userFontItalic.value());
     QList<QWidget*> members;
     for (auto* b : Command1) members << b;
     for (auto* l : Label1) members << l;
@@ -19,7 +19,7 @@ void Cal::ApplyUserFont() {
     for (auto* l : Label2) members << l;
     for (QWidget* w : members) {
         w->setFont(font);
-        SetTextColor(w, s.UserFontColor);
+        SetTextColor(w, s.userFontColor.value());
     }
 }
 

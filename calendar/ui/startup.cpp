@@ -7,6 +7,7 @@
 #include "platform/services.h"
 #include "platform/system.h"
 #include "store/day_number.h"
+#include "store/settings_file.h"
 
 namespace vestrino {
 
@@ -35,9 +36,12 @@ bool Startup::Run(const QStringList& arguments) {
     state.selection.SelectedYear = date.year;
     state.selection.CurrentRecord = 1;
 
-    SettingsFile settingsFile(folder_.toStdString());
-    const bool firstRun = settingsFile.ReadAtStartup(state.settings, today);
+    StartupSettings read = ReadSettingsAtStartup(folder_.toStdString(), today);
+    state.settings = read.settings;
     state.Today = today;
+    if (!read.written.ok)
+        services_.MessageBox(nullptr, QString::fromStdString(read.written.message), MsgButtons::OK,
+                             MsgIcon::Exclamation);
 
     if (IsReminderRun(arguments)) {
         // The pop-up ends the program itself; the main window is never shown.
@@ -49,7 +53,7 @@ bool Startup::Run(const QStringList& arguments) {
     cal_->ReportWrite(state.store.BackupDataFile());
     state.selection.SelectedCell = -1;
     state.selection.StartDay = DayNumber(date.year, date.month, date.day);
-    if (firstRun) cal_->FirstRunSave();
+    if (read.firstRun) cal_->FirstRunSave();
     cal_->ShowToday();
     cal_->show();
     return true;
