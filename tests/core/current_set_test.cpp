@@ -40,6 +40,12 @@ TEST(CurrentSet, TwoLinesOnOneDayShareASet) {
     EXPECT_EQ(FindSets(table, "Dentist", 39160), (SetInfo{true, 39160, 39160}));
 }
 
+TEST(CurrentSet, OneMissingDaySplitsSets) {
+    const ReminderTable table = RowsOn({39156, 39157, 39159, 39160}, "Dentist");
+    EXPECT_EQ(FindSets(table, "Dentist", 39157), (SetInfo{true, 39156, 39157}));
+    EXPECT_EQ(FindSets(table, "Dentist", 39159), (SetInfo{true, 39159, 39160}));
+}
+
 TEST(CurrentSet, EveryRowCountsAlsoPastRow5000) {
     ReminderTable table;
     for (int i = 0; i < 6000; ++i) table.push_back({"30000", "1", "Filler", {}});
