@@ -1,0 +1,43 @@
+#pragma once
+// Tests write reminder lines as the file holds them: a blank, the show day, the code,
+// blanks up to column 14, then the text from column 15.
+
+#include <string>
+#include <vector>
+
+#include "store/record.h"
+
+namespace vestrino::testing {
+
+inline std::string FileLine(const Record& r) {
+    std::string head = " " + r.showDay + r.code;
+    if (head.size() < 14) head.resize(14, ' ');
+    return head + r.text;
+}
+
+inline std::vector<std::string> FileLines(const std::vector<Record>& rows) {
+    std::vector<std::string> lines;
+    for (const Record& r : rows) lines.push_back(FileLine(r));
+    return lines;
+}
+
+// The reverse, for lines in the layout: trimmed fields as a freshly loaded table holds them.
+inline Record RowOf(const std::string& line) {
+    auto trimmed = [](std::string s) {
+        const size_t b = s.find_first_not_of(' ');
+        if (b == std::string::npos) return std::string();
+        return s.substr(b, s.find_last_not_of(' ') - b + 1);
+    };
+    return {trimmed(line.substr(1, 5)),
+            trimmed(line.substr(6, 5)),
+            line.size() > 14 ? trimmed(line.substr(14)) : std::string(),
+            {}};
+}
+
+inline ReminderTable TableOf(const std::vector<std::string>& lines) {
+    ReminderTable table;
+    for (const std::string& line : lines) table.push_back(RowOf(line));
+    return table;
+}
+
+}  // namespace vestrino::testing
