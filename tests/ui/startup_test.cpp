@@ -57,7 +57,7 @@ TEST_F(StartupTest, NormalRunCreatesTheDataFileAndShowsTheMainWindow) {
 
 TEST_F(StartupTest, BackupCopiesTheDataFileByteForByte) {
     const std::string data =
-        " 39156    1   Dentist\r\n 39157         Lone\t\r\n 39158 39160   Preview\r\n";
+        " 391561       Dentist\r\n 39157         Lone\t\r\n 3915839160   Preview\r\n";
     folder.write("vestrino.dat", data);
     Startup startup(folder.path(), services);
     ASSERT_TRUE(startup.Run({}));
