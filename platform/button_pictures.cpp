@@ -27,7 +27,7 @@ void DrawRimmed(QPainter& painter, const QPainterPath& path, qreal rim) {
 
 QPixmap YearArrowPicture(bool next) {
     QPixmap pixmap = Transparent(kYearArrowSide, kYearArrowSide);
-    // A right-pointing triangle, mirrored for the previous year.
+    // A right-pointing triangle; the previous-year arrow is its exact mirror image.
     const qreal s = kYearArrowSide;
     QPainterPath arrow;
     arrow.moveTo(s * 0.32, s * 0.22);
@@ -35,9 +35,10 @@ QPixmap YearArrowPicture(bool next) {
     arrow.lineTo(s * 0.32, s * 0.78);
     arrow.closeSubpath();
     QPainter painter(&pixmap);
-    if (!next) painter.setTransform(QTransform(-1, 0, 0, 1, s, 0));
     DrawRimmed(painter, arrow, 3.0);
-    return pixmap;
+    painter.end();
+    if (next) return pixmap;
+    return QPixmap::fromImage(pixmap.toImage().mirrored(true, false));
 }
 
 QPixmap PopupButtonFace(const QString& word) {

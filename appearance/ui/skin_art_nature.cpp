@@ -240,10 +240,10 @@ QImage PaintLeather(const Layout& L) {
     p.setRenderHint(QPainter::Antialiasing);
 
     const QRectF panel(L.calm);
-    InnerGlow(p, panel, 7 * s, QColor(110, 55, 0, 80));
+    InnerGlow(p, panel, 7 * s, QColor(110, 55, 0, 60));
     p.setPen(QPen(QColor(135, 70, 2), 2 * s));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(panel);
+    p.drawRect(panel.adjusted(-s, -s, s, s));  // just outside the panel
 
     // Saddle stitching: a shadowed hole line under the thread.
     const QRectF seam = panel.adjusted(-10 * s, -10 * s, 10 * s, 10 * s);
