@@ -1,0 +1,58 @@
+#include "platform/pictures.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include "platform/wmf_reader.h"
+
+namespace vestrino {
+namespace {
+
+std::optional<QImage> DecodeRaster(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    // Only the two raster formats the skins use; the reader guesses from the content.
+    const QByteArray format = QImageReader::imageFormat(&buffer);
+    if (format != "bmp" && format != "jpeg") return std::nullopt;
+    buffer.seek(0);
+    QImageReader reader(&buffer, format);
+    QImage image = reader.read();
+    if (image.isNull()) return std::nullopt;
+    return image;
+}
+
+}  // namespace
+
+QString FindFileIgnoringCase(const QString& path) {
+    const QFileInfo wanted(path);
+    if (wanted.isFile()) return wanted.filePath();
+    const QDir folder = wanted.dir();
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (name.compare(wanted.fileName(), Qt::CaseInsensitive) == 0) return folder.filePath(name);
+    }
+    return {};
+}
+
+PictureLoad LoadPictureChecked(const QString& path, QPixmap& out) {
+    const QString found = FindFileIgnoringCase(path);
+    if (found.isEmpty()) return PictureLoad::Missing;
+    QFile file(found);
+    if (!file.open(QIODevice::ReadOnly)) return PictureLoad::NotAPicture;
+    const QByteArray bytes = file.readAll();
+    const std::optional<QImage> image =
+        LooksLikeWmf(bytes) ? RenderWmf(bytes) : DecodeRaster(bytes);
+    if (!image) return PictureLoad::NotAPicture;
+    out = QPixmap::fromImage(*image);
+    return PictureLoad::Loaded;
+}
+
+bool LoadPicture(const QString& path, QPixmap& out) {
+    return LoadPictureChecked(path, out) == PictureLoad::Loaded;
+}
+
+}  // namespace vestrino

@@ -1,0 +1,17 @@
+#pragma once
+// Plays back the Windows metafiles our skin maker writes.
+
+#include <QByteArray>
+#include <QImage>
+#include <optional>
+
+namespace vestrino {
+
+// True when the bytes start like a placeable metafile.
+bool LooksLikeWmf(const QByteArray& bytes);
+
+// Draws the metafile at its placeable header's size. Anything outside the records we
+// write, and any malformed or truncated record, gives nothing.
+std::optional<QImage> RenderWmf(const QByteArray& bytes);
+
+}  // namespace vestrino
