@@ -1,0 +1,165 @@
+#include "store/data_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace vestrino {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string LowerAscii(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; });
+    return out;
+}
+
+WriterCalls& ActiveCalls() {
+    static WriterCalls calls = SystemWriterCalls();
+    return calls;
+}
+
+std::string Reason(int error) {
+    return std::strerror(error);
+}
+
+WriteResult Failed(std::string_view name, const std::string& reason) {
+    return {false, "Could not save " + std::string(name) + ": " + reason};
+}
+
+std::string FileNameOf(const std::string& path) {
+    return fs::path(path).filename().string();
+}
+
+}  // namespace
+
+std::string ResolveFilePath(const std::string& folder, std::string_view name) {
+    const std::string wanted = LowerAscii(name);
+    std::string best;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (LowerAscii(entry) != wanted) continue;
+        // Where several spellings exist side by side, the lower-case one wins, then the
+        // first in name order, so the choice does not depend on the directory's order.
+        if (entry == wanted || best.empty() || (best != wanted && entry < best)) best = entry;
+    }
+    return (fs::path(folder) / (best.empty() ? wanted : best)).string();
+}
+
+long long FileLength(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return -1;
+    return static_cast<long long>(st.st_size);
+}
+
+void CreateIfMissing(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0666);
+    if (fd >= 0) ::close(fd);
+}
+
+ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::string* error) {
+    bytes.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) {
+        if (errno == ENOENT) return ReadStatus::kMissing;
+        if (error) *error = Reason(errno);
+        return ReadStatus::kFailed;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            if (error) *error = Reason(errno);
+            ::close(fd);
+            bytes.clear();
+            return ReadStatus::kFailed;
+        }
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return ReadStatus::kRead;
+}
+
+WriteResult WriteFileAtomically(const std::string& folder, std::string_view name,
+                                std::string_view bytes) {
+    const WriterCalls& calls = ActiveCalls();
+    const std::string target = ResolveFilePath(folder, name);
+    const std::string shownName = FileNameOf(target);
+    const std::string temp = (fs::path(folder) / ("." + shownName + ".saving")).string();
+
+    const int fd = calls.open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (fd < 0) return Failed(shownName, Reason(errno));
+
+    auto abandon = [&](int error) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return Failed(shownName, Reason(error));
+    };
+
+    // Keep the permissions of the file being replaced.
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const long n = calls.write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return abandon(errno);
+        if (n == 0) return abandon(ENOSPC);
+        done += static_cast<size_t>(n);
+    }
+    if (calls.fsync(fd) != 0) return abandon(errno);
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        return Failed(shownName, Reason(error));
+    }
+    if (calls.rename(temp.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        return Failed(shownName, Reason(error));
+    }
+    // Make the rename itself durable; the new file is in place whatever this answers.
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return {};
+}
+
+WriterCalls SystemWriterCalls() {
+    return {
+        [](const char* path, int flags, unsigned mode) {
+            return ::open(path, flags, static_cast<mode_t>(mode));
+        },
+        [](int fd, const void* data, std::size_t size) {
+            return static_cast<long>(::write(fd, data, size));
+        },
+        [](int fd) { return ::fsync(fd); },
+        [](const char* from, const char* to) { return ::rename(from, to); },
+    };
+}
+
+void SetWriterCallsForTesting(WriterCalls calls) {
+    ActiveCalls() = std::move(calls);
+}
+
+void ResetWriterCalls() {
+    ActiveCalls() = SystemWriterCalls();
+}
+
+}  // namespace vestrino

@@ -1,0 +1,178 @@
+#include "store/data_lines.h"
+
+#include <charconv>
+
+#include "store/day_number.h"
+
+namespace vestrino {
+namespace {
+
+constexpr size_t kDayColumn = 1;    // column 2
+constexpr size_t kCodeColumn = 6;   // column 7
+constexpr size_t kTextColumn = 14;  // column 15
+constexpr size_t kFieldWidth = 5;
+
+std::string_view Slice(std::string_view line, size_t from, size_t count) {
+    if (from >= line.size()) return {};
+    return line.substr(from, count);
+}
+
+std::string_view TrimBlanks(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool AllDigits(std::string_view s) {
+    for (const char c : s)
+        if (!IsDigit(c)) return false;
+    return true;
+}
+
+// A five-digit day number the file can hold.
+bool IsFileDay(std::string_view s) {
+    return s.size() == 5 && AllDigits(s) && s[0] != '0';
+}
+
+bool IsCodeForm(std::string_view trimmedCode) {
+    return trimmedCode.empty() || trimmedCode == "1" || trimmedCode == "0" ||
+           IsFileDay(trimmedCode);
+}
+
+bool HasLineBreak(std::string_view s) {
+    return s.find_first_of("\r\n") != std::string_view::npos;
+}
+
+bool SameFields(const Record& row, const Record& fields) {
+    return row.showDay == fields.showDay && row.code == fields.code && row.text == fields.text;
+}
+
+// A row that kept its line and whose fields are still those of the line.
+bool RawLineHolds(const Record& row) {
+    return !row.rawLine.empty() && (SameFields(row, TrimmedFields(row.rawLine)) ||
+                                    SameFields(row, UntrimmedFields(row.rawLine)));
+}
+
+}  // namespace
+
+std::vector<std::string_view> SplitDataLines(std::string_view bytes) {
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find('\n', start);
+        const size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string_view line = bytes.substr(start, end - start);
+        if (end < bytes.size() && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!TrimBlanks(line).empty()) lines.push_back(line);
+        start = next;
+    }
+    return lines;
+}
+
+Record UntrimmedFields(std::string_view line) {
+    return {std::string(Slice(line, kDayColumn, kFieldWidth)),
+            std::string(Slice(line, kCodeColumn, kFieldWidth)),
+            std::string(Slice(line, kTextColumn, std::string_view::npos)),
+            {}};
+}
+
+Record TrimmedFields(std::string_view line) {
+    return {std::string(TrimBlanks(Slice(line, kDayColumn, kFieldWidth))),
+            std::string(TrimBlanks(Slice(line, kCodeColumn, kFieldWidth))),
+            std::string(TrimBlanks(Slice(line, kTextColumn, std::string_view::npos))),
+            {}};
+}
+
+bool IsWellFormedLine(std::string_view line) {
+    if (line.size() < kTextColumn || line[0] != ' ') return false;
+    if (!IsFileDay(line.substr(kDayColumn, kFieldWidth))) return false;
+    const std::string_view code = line.substr(kCodeColumn, kFieldWidth);
+    const std::string_view codeValue = code.substr(0, code.find_last_not_of(' ') + 1);
+    if (codeValue.find(' ') != std::string_view::npos || !IsCodeForm(codeValue)) return false;
+    if (line.substr(kCodeColumn + kFieldWidth, 3) != "   ") return false;
+    const std::string_view text = line.substr(kTextColumn);
+    if (!text.empty() && (text.front() == ' ' || text.back() == ' ')) return false;
+    return !HasLineBreak(text);
+}
+
+Record RowFromLine(std::string_view line, bool trimmed) {
+    Record row = trimmed ? TrimmedFields(line) : UntrimmedFields(line);
+    if (!IsWellFormedLine(line)) row.rawLine = std::string(line);
+    return row;
+}
+
+std::string FormatDataLine(const Record& row) {
+    if (RawLineHolds(row)) return row.rawLine;
+    // The day is written as a number with its sign place, the code just as it is held.
+    std::string line = " ";
+    int day = 0;
+    line += ParseDayNumber(row.showDay, day) ? std::to_string(day) : row.showDay;
+    line += row.code;
+    if (line.size() < kTextColumn) line.resize(kTextColumn, ' ');
+    line += row.text;
+    return line;
+}
+
+std::string WhyNotWritable(const Record& row) {
+    if (RawLineHolds(row)) return {};
+    int day = 0;
+    if (!ParseDayNumber(row.showDay, day)) return "a line has no day number";
+    const std::string_view code = row.code;
+    const std::string_view codeValue = code.substr(0, code.find_last_not_of(' ') + 1);
+    int codeDay = kFirstFileDay;
+    const bool codeIsDay = codeValue.size() == 5 && AllDigits(codeValue);
+    if (codeIsDay) ParseDayNumber(std::string(codeValue), codeDay);
+    if (!FitsFileLayout(day) || !FitsFileLayout(codeDay))
+        return "only dates from 18 May 1927 to 13 October 2173 can be saved";
+    if (code.size() > kFieldWidth || codeValue.find(' ') != std::string_view::npos ||
+        !IsCodeForm(codeValue))
+        return "a line has an unknown code \"" + row.code + "\"";
+    if (HasLineBreak(row.text)) return "a reminder text holds a line break";
+    return {};
+}
+
+bool ReadsAsOne(std::string_view field) {
+    // Val skips blanks, tabs and line feeds wherever they stand.
+    std::string s;
+    for (const char c : field)
+        if (c != ' ' && c != '\t' && c != '\n') s += c;
+    if (s.size() >= 2 && s[0] == '&' &&
+        (s[1] == 'H' || s[1] == 'h' || s[1] == 'O' || s[1] == 'o')) {
+        const int base = (s[1] == 'H' || s[1] == 'h') ? 16 : 8;
+        const char* first = s.data() + 2;
+        while (first < s.data() + s.size() && *first == '0') ++first;
+        long long value = 0;
+        const auto result = std::from_chars(first, s.data() + s.size(), value, base);
+        return result.ptr != first && value == 1;
+    }
+    // The numeric prefix: sign, digits, a point and digits, an exponent (E or D).
+    std::string number;
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) number += s[i++];
+    size_t digits = 0;
+    while (i < s.size() && IsDigit(s[i])) number += s[i++], ++digits;
+    if (i < s.size() && s[i] == '.') {
+        number += s[i++];
+        while (i < s.size() && IsDigit(s[i])) number += s[i++], ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        std::string exponent = "e";
+        size_t k = i + 1;
+        if (k < s.size() && (s[k] == '+' || s[k] == '-')) exponent += s[k++];
+        const size_t expStart = k;
+        while (k < s.size() && IsDigit(s[k])) exponent += s[k++];
+        if (k > expStart) number += exponent;
+    }
+    if (number[0] == '+') number.erase(0, 1);
+    double value = 0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    return result.ec == std::errc() && value == 1.0;
+}
+
+}  // namespace vestrino

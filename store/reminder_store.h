@@ -1,0 +1,70 @@
+#pragma once
+// The reminder file vestrino.dat and the tables loaded from it.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/data_files.h"
+#include "store/record.h"
+
+namespace vestrino {
+
+inline constexpr char kDataFileName[] = "vestrino.dat";
+inline constexpr char kBackupFileName[] = "vestrino.bak";
+// RecordCount is a 16-bit count in the file's format.
+inline constexpr int kMaxRecords = 32767;
+
+class ReminderStore {
+  public:
+    explicit ReminderStore(std::string folder = ".");
+
+    const std::string& folder() const { return folder_; }
+    // Rows in file order; row r of the program's procedures is element r - 1.
+    const ReminderTable& table() const { return table_; }
+    // The rows as the last ReadDataFile loaded them (edit finds rows by their loaded text).
+    const ReminderTable& loadedTable() const { return loadedTable_; }
+    int recordCount() const { return recordCount_; }
+    // Length of the file in bytes at the last load or write; 0 means no data.
+    long long dataFileLength() const { return dataFileLength_; }
+
+    // Creates the file empty if it is missing (silently, if that fails) and loads both tables
+    // with trimmed fields. An empty or unreadable file leaves both tables empty.
+    void ReadDataFile();
+    // Number of lines in the file as it stands.
+    int CountDataLines() const;
+    // Writes the table to vestrino.bak; nothing when the data file is empty.
+    WriteResult BackupDataFile() const;
+    // Puts the file in order and loads the table with its fields as the file holds them
+    // (untrimmed); loadedTable() is left as it was.
+    WriteResult SortDataFile();
+
+    // Adds lines to the file, puts it in order and loads both tables, in one write. Refused,
+    // with nothing written, when a line's day falls outside the days the file can hold or
+    // when the file would pass kMaxRecords lines.
+    WriteResult AppendLines(const std::vector<Record>& newLines);
+    // Writes the file anew from `rows`. With sortAfter the file is put in order and both
+    // tables are loaded from it (trimmed); without, the file holds the rows as given and so
+    // does table(). Refused, with nothing written, when a row cannot be written.
+    WriteResult Rewrite(const ReminderTable& rows, bool sortAfter = true);
+
+    // One line of the file without its CR LF: a blank, the day number, the code, blanks up to
+    // column 14, then the text from column 15. A row read from a line that does not follow
+    // the layout is written back as that line (rawLine), unless its fields were changed.
+    static std::string FormatLine(const Record& row);
+
+  private:
+    std::string DataPath() const;
+    // Checks, sorts and writes `lines`, then loads both tables from what was written.
+    WriteResult WriteSortedAndLoad(const std::vector<std::string>& lines);
+    void LoadTrimmed(std::string_view bytes);
+    WriteResult Refused(const std::string& reason) const;
+
+    std::string folder_;
+    ReminderTable table_;
+    ReminderTable loadedTable_;
+    int recordCount_ = 0;
+    long long dataFileLength_ = 0;
+};
+
+}  // namespace vestrino

@@ -1,0 +1,128 @@
+#include "store/text_codec.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+namespace vestrino {
+namespace {
+
+// Characters of the bytes 0x80..0x9F; the undefined bytes keep their own value.
+constexpr std::array<char32_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+struct RankTable {
+    std::array<unsigned char, 256> rank{};
+    RankTable() {
+        std::array<int, 256> bytes{};
+        std::iota(bytes.begin(), bytes.end(), 0);
+        std::sort(bytes.begin(), bytes.end(), [](int a, int b) {
+            return Cp1252CodePoint(static_cast<unsigned char>(a)) <
+                   Cp1252CodePoint(static_cast<unsigned char>(b));
+        });
+        for (int r = 0; r < 256; ++r)
+            rank[static_cast<size_t>(bytes[static_cast<size_t>(r)])] =
+                static_cast<unsigned char>(r);
+    }
+};
+
+const RankTable& Ranks() {
+    static const RankTable table;
+    return table;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+char ToCp1252(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+    for (size_t i = 0; i < kHighControls.size(); ++i)
+        if (kHighControls[i] == c) return static_cast<char>(0x80 + i);
+    return '?';
+}
+
+}  // namespace
+
+char32_t Cp1252CodePoint(unsigned char byte) {
+    if (byte >= 0x80 && byte < 0xA0) return kHighControls[byte - 0x80u];
+    return byte;
+}
+
+std::string Cp1252ToUtf8(std::string_view cp1252) {
+    std::string out;
+    out.reserve(cp1252.size());
+    for (const char ch : cp1252) AppendUtf8(out, Cp1252CodePoint(static_cast<unsigned char>(ch)));
+    return out;
+}
+
+std::string Utf8ToCp1252(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    size_t i = 0;
+    while (i < utf8.size()) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        size_t length = 0;
+        char32_t c = 0;
+        if (lead < 0x80) {
+            length = 1;
+            c = lead;
+        } else if ((lead & 0xE0) == 0xC0) {
+            length = 2;
+            c = lead & 0x1Fu;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3;
+            c = lead & 0x0Fu;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4;
+            c = lead & 0x07u;
+        }
+        bool valid = length > 0 && i + length <= utf8.size();
+        for (size_t k = 1; valid && k < length; ++k) {
+            const auto cont = static_cast<unsigned char>(utf8[i + k]);
+            if ((cont & 0xC0) != 0x80) valid = false;
+            c = (c << 6) | (cont & 0x3Fu);
+        }
+        if (!valid) {
+            out += '?';
+            ++i;  // resynchronise on the next byte
+            continue;
+        }
+        out += ToCp1252(c);
+        i += length;
+    }
+    return out;
+}
+
+int CompareByCodePoint(std::string_view a, std::string_view b) {
+    const auto& rank = Ranks().rank;
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        const int ra = rank[static_cast<unsigned char>(a[i])];
+        const int rb = rank[static_cast<unsigned char>(b[i])];
+        if (ra != rb) return ra < rb ? -1 : 1;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+std::string Cp1252SortKey(std::string_view cp1252) {
+    const auto& rank = Ranks().rank;
+    std::string key(cp1252.size(), '\0');
+    for (size_t i = 0; i < cp1252.size(); ++i)
+        key[i] = static_cast<char>(rank[static_cast<unsigned char>(cp1252[i])]);
+    return key;
+}
+
+}  // namespace vestrino
