@@ -3,9 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+
+#include "platform/services.h"
 
 namespace vestrino {
 

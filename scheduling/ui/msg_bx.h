@@ -5,9 +5,10 @@
 
 #include "platform/services.h"
 
-namespace vestrino {
+class QLabel;
+class QPushButton;
 
-class ClickLabel;
+namespace vestrino {
 
 class MsgBx : public QDialog {
     Q_OBJECT
