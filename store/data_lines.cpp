@@ -185,7 +185,10 @@ bool ReadsAsOne(std::string_view field) {
         }
         if (leading && c == '0') continue;
         leading = false;
-        (c == '1' && ones == 0 && others == 0 ? ones : others) += 1;
+        if (c == '1' && ones == 0 && others == 0)
+            ++ones;
+        else
+            ++others;
     }
     if (plain) return ones == 1 && others == 0;
 
