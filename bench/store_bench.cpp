@@ -78,31 +78,28 @@ double CpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// One plain read of the file and one plain write-and-fsync of the same bytes, in seconds;
-// the median of a few runs.
+// One plain read of the file and one plain write-and-fsync of the same bytes, in seconds.
 double PlainReadWrite(const BenchFolder& folder) {
-    std::vector<double> runs;
-    for (int n = 0; n < 7; ++n) {
-        const auto start = Clock::now();
-        std::string bytes;
-        ReadWholeFile(folder.File("vestrino.dat"), bytes);
-        PutFile(folder.File("plain.copy"), bytes);
-        runs.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    std::sort(runs.begin(), runs.end());
-    return runs[runs.size() / 2];
+    const auto start = Clock::now();
+    std::string bytes;
+    ReadWholeFile(folder.File("vestrino.dat"), bytes);
+    PutFile(folder.File("plain.copy"), bytes);
+    return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 template <typename Prepare, typename Operation>
 void Measure(benchmark::State& state, const std::string& bytes, Prepare prepare, Operation op) {
     BenchFolder folder;
     PutFile(folder.File("vestrino.dat"), bytes);
-    const double plain = PlainReadWrite(folder);
     ReminderStore store(folder.path());
+    // The baseline runs beside every run of the operation, so both meet the same load on
+    // a shared machine.
+    double plain = 0;
     double total = 0;
     double cpu = 0;
     for (auto _ : state) {
         prepare(folder, store);
+        plain += PlainReadWrite(folder);
         const auto start = Clock::now();
         const double cpuStart = CpuSeconds();
         op(store);
@@ -112,8 +109,8 @@ void Measure(benchmark::State& state, const std::string& bytes, Prepare prepare,
         total += seconds;
     }
     const double runs = static_cast<double>(state.iterations());
-    state.counters["plain_ms"] = plain * 1e3;
-    state.counters["ratio"] = total / runs / plain;
+    state.counters["plain_ms"] = plain / runs * 1e3;
+    state.counters["ratio"] = total / plain;
     state.counters["cpu_ms"] = cpu / runs * 1e3;
     state.counters["lines"] = store.recordCount();
 }
