@@ -132,12 +132,6 @@ WriteResult WriteFileAtomically(const std::string& folder, std::string_view name
         ::unlink(temp.c_str());
         return Failed(shownName, Reason(error));
     }
-    // Make the rename itself durable; the new file is in place whatever this answers.
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
     return {};
 }
 

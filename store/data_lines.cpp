@@ -1,6 +1,7 @@
 #include "store/data_lines.h"
 
 #include <charconv>
+#include <cstring>
 
 #include "store/day_number.h"
 
@@ -21,6 +22,12 @@ std::string_view TrimBlanks(std::string_view s) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     return s;
+}
+
+bool IsBlank(std::string_view s) {
+    for (const char c : s)
+        if (c != ' ') return false;
+    return true;
 }
 
 bool IsDigit(char c) {
@@ -44,7 +51,9 @@ bool IsCodeForm(std::string_view trimmedCode) {
 }
 
 bool HasLineBreak(std::string_view s) {
-    return s.find_first_of("\r\n") != std::string_view::npos;
+    for (const char c : s)
+        if (c == '\r' || c == '\n') return true;
+    return false;
 }
 
 bool SameFields(const Record& row, const Record& fields) {
@@ -61,15 +70,19 @@ bool RawLineHolds(const Record& row) {
 
 std::vector<std::string_view> SplitDataLines(std::string_view bytes) {
     std::vector<std::string_view> lines;
+    lines.reserve(bytes.size() / 32);
+    const char* const data = bytes.data();
+    const size_t size = bytes.size();
     size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = bytes.find('\n', start);
-        const size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
-        if (end == std::string_view::npos) end = bytes.size();
-        std::string_view line = bytes.substr(start, end - start);
-        if (end < bytes.size() && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (!TrimBlanks(line).empty()) lines.push_back(line);
-        start = next;
+    while (start < size) {
+        const void* lineFeed = std::memchr(data + start, '\n', size - start);
+        const size_t end =
+            lineFeed ? static_cast<size_t>(static_cast<const char*>(lineFeed) - data) : size;
+        size_t length = end - start;
+        if (end < size && length > 0 && data[end - 1] == '\r') --length;
+        const std::string_view line(data + start, length);
+        if (!IsBlank(line)) lines.push_back(line);
+        start = end + 1;
     }
     return lines;
 }
@@ -91,31 +104,53 @@ Record TrimmedFields(std::string_view line) {
 bool IsWellFormedLine(std::string_view line) {
     if (line.size() < kTextColumn || line[0] != ' ') return false;
     if (!IsFileDay(line.substr(kDayColumn, kFieldWidth))) return false;
-    const std::string_view code = line.substr(kCodeColumn, kFieldWidth);
-    const std::string_view codeValue = code.substr(0, code.find_last_not_of(' ') + 1);
-    if (codeValue.find(' ') != std::string_view::npos || !IsCodeForm(codeValue)) return false;
-    if (line.substr(kCodeColumn + kFieldWidth, 3) != "   ") return false;
+    // The code: a value without blanks inside, then blanks up to column 14.
+    size_t codeEnd = kCodeColumn;
+    while (codeEnd < kCodeColumn + kFieldWidth && line[codeEnd] != ' ') ++codeEnd;
+    for (size_t i = codeEnd; i < kTextColumn; ++i)
+        if (line[i] != ' ') return false;
+    if (!IsCodeForm(line.substr(kCodeColumn, codeEnd - kCodeColumn))) return false;
     const std::string_view text = line.substr(kTextColumn);
     if (!text.empty() && (text.front() == ' ' || text.back() == ' ')) return false;
     return !HasLineBreak(text);
 }
 
 Record RowFromLine(std::string_view line, bool trimmed) {
-    Record row = trimmed ? TrimmedFields(line) : UntrimmedFields(line);
-    if (!IsWellFormedLine(line)) row.rawLine = std::string(line);
+    Record row;
+    ReadRow(line, trimmed, row);
     return row;
 }
 
+void ReadRow(std::string_view line, bool trimmed, Record& row) {
+    auto field = [trimmed](std::string_view f) { return trimmed ? TrimBlanks(f) : f; };
+    row.showDay.assign(field(Slice(line, kDayColumn, kFieldWidth)));
+    row.code.assign(field(Slice(line, kCodeColumn, kFieldWidth)));
+    row.text.assign(field(Slice(line, kTextColumn, std::string_view::npos)));
+    if (IsWellFormedLine(line))
+        row.rawLine.clear();
+    else
+        row.rawLine.assign(line);
+}
+
 std::string FormatDataLine(const Record& row) {
-    if (RawLineHolds(row)) return row.rawLine;
-    // The day is written as a number with its sign place, the code just as it is held.
-    std::string line = " ";
-    int day = 0;
-    line += ParseDayNumber(row.showDay, day) ? std::to_string(day) : row.showDay;
-    line += row.code;
-    if (line.size() < kTextColumn) line.resize(kTextColumn, ' ');
-    line += row.text;
+    std::string line;
+    AppendDataLine(line, row);
     return line;
+}
+
+void AppendDataLine(std::string& out, const Record& row) {
+    if (RawLineHolds(row)) {
+        out += row.rawLine;
+        return;
+    }
+    // The day is written as a number with its sign place, the code just as it is held.
+    const size_t start = out.size();
+    out += ' ';
+    int day = 0;
+    out += ParseDayNumber(row.showDay, day) ? std::to_string(day) : row.showDay;
+    out += row.code;
+    if (out.size() - start < kTextColumn) out.resize(start + kTextColumn, ' ');
+    out += row.text;
 }
 
 std::string WhyNotWritable(const Record& row) {
@@ -137,6 +172,26 @@ std::string WhyNotWritable(const Record& row) {
 }
 
 bool ReadsAsOne(std::string_view field) {
+    // The usual fields, digits and blanks only: the number is 1 when, blanks and leading
+    // zeros aside, a single 1 is left.
+    bool plain = true;
+    int ones = 0, others = 0;
+    bool leading = true;
+    for (const char c : field) {
+        if (c == ' ') continue;
+        if (!IsDigit(c)) {
+            plain = false;
+            break;
+        }
+        if (leading && c == '0') continue;
+        leading = false;
+        if (c == '1' && ones == 0 && others == 0)
+            ++ones;
+        else
+            ++others;
+    }
+    if (plain) return ones == 1 && others == 0;
+
     // Val skips blanks, tabs and line feeds wherever they stand.
     std::string s;
     for (const char c : field)

@@ -27,10 +27,13 @@ bool IsWellFormedLine(std::string_view line);
 // The table row of a line: trimmed (or untrimmed) fields; a line that is not well-formed
 // also keeps its bytes in rawLine so that it is written back unchanged.
 Record RowFromLine(std::string_view line, bool trimmed);
+// The same into an existing row, reusing its storage.
+void ReadRow(std::string_view line, bool trimmed, Record& row);
 
 // One line without its CR LF: a blank, the day number, the code, blanks to column 14, the
 // text. A row whose rawLine still matches its fields is written as rawLine.
 std::string FormatDataLine(const Record& row);
+void AppendDataLine(std::string& out, const Record& row);
 
 // Empty when the row can be written as a line of the file, else the reason it cannot.
 std::string WhyNotWritable(const Record& row);

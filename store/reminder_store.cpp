@@ -24,6 +24,24 @@ std::string JoinLines(const Lines& lines) {
     return bytes;
 }
 
+// The rows' lines, all held in `buffer`.
+std::vector<std::string_view> FormatLines(const std::vector<Record>& rows, std::string& buffer) {
+    std::vector<size_t> ends;
+    ends.reserve(rows.size());
+    for (const Record& row : rows) {
+        AppendDataLine(buffer, row);
+        ends.push_back(buffer.size());
+    }
+    std::vector<std::string_view> lines;
+    lines.reserve(rows.size());
+    size_t start = 0;
+    for (const size_t end : ends) {
+        lines.push_back(std::string_view(buffer).substr(start, end - start));
+        start = end;
+    }
+    return lines;
+}
+
 std::string FileNameOf(const std::string& path) {
     return std::filesystem::path(path).filename().string();
 }
@@ -46,9 +64,9 @@ std::string ReminderStore::FormatLine(const Record& row) {
 
 void ReminderStore::LoadTrimmed(std::string_view bytes) {
     const std::vector<std::string_view> lines = SplitDataLines(bytes);
-    table_.clear();
-    table_.reserve(lines.size());
-    for (const auto line : lines) table_.push_back(RowFromLine(line, true));
+    // Rows are read into the table's existing elements so that their storage is reused.
+    table_.resize(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) ReadRow(lines[i], true, table_[i]);
     loadedTable_ = table_;
     recordCount_ = static_cast<int>(lines.size());
     // A file of nothing but blank lines holds no data.
@@ -71,10 +89,12 @@ int ReminderStore::CountDataLines() const {
 
 WriteResult ReminderStore::BackupDataFile() const {
     if (FileLength(DataPath()) <= 0) return {};
-    std::vector<std::string> lines;
-    lines.reserve(table_.size());
-    for (const Record& row : table_) lines.push_back(FormatLine(row));
-    return WriteFileAtomically(folder_, kBackupFileName, JoinLines(lines));
+    std::string bytes;
+    for (const Record& row : table_) {
+        AppendDataLine(bytes, row);
+        bytes += kLineEnd;
+    }
+    return WriteFileAtomically(folder_, kBackupFileName, bytes);
 }
 
 WriteResult ReminderStore::SortDataFile() {
@@ -96,20 +116,18 @@ WriteResult ReminderStore::SortDataFile() {
         WriteResult result = WriteFileAtomically(folder_, kDataFileName, content);
         if (!result.ok) return result;
     }
-    table_.clear();
-    table_.reserve(sorted.size());
-    for (const auto line : sorted) table_.push_back(RowFromLine(line, false));
+    table_.resize(sorted.size());
+    for (size_t i = 0; i < sorted.size(); ++i) ReadRow(sorted[i], false, table_[i]);
     recordCount_ = static_cast<int>(sorted.size());
     dataFileLength_ = static_cast<long long>(content.size());
     return {};
 }
 
-WriteResult ReminderStore::WriteSortedAndLoad(const std::vector<std::string>& lines) {
-    const std::vector<std::string_view> views(lines.begin(), lines.end());
-    const std::vector<std::size_t> order = FileOrder(views);
+WriteResult ReminderStore::WriteSortedAndLoad(const std::vector<std::string_view>& lines) {
+    const std::vector<std::size_t> order = FileOrder(lines);
     std::vector<std::string_view> sorted;
     sorted.reserve(order.size());
-    for (const std::size_t i : order) sorted.push_back(views[i]);
+    for (const std::size_t i : order) sorted.push_back(lines[i]);
     const std::string content = JoinLines(sorted);
     WriteResult result = WriteFileAtomically(folder_, kDataFileName, content);
     if (result.ok) LoadTrimmed(content);
@@ -130,9 +148,9 @@ WriteResult ReminderStore::AppendLines(const std::vector<Record>& newLines) {
         return Refused("this would add " + std::to_string(newLines.size()) + " lines, but only " +
                        std::to_string(room) + " more fit (the file holds at most 32,767 lines)");
 
-    std::vector<std::string> lines(oldLines.begin(), oldLines.end());
-    lines.reserve(oldLines.size() + newLines.size());
-    for (const Record& row : newLines) lines.push_back(FormatLine(row));
+    std::string added;
+    std::vector<std::string_view> lines = oldLines;
+    for (const std::string_view line : FormatLines(newLines, added)) lines.push_back(line);
     return WriteSortedAndLoad(lines);
 }
 
@@ -144,9 +162,8 @@ WriteResult ReminderStore::Rewrite(const ReminderTable& rows, bool sortAfter) {
         rows.size() > static_cast<size_t>(recordCount_))
         return Refused("the file holds at most 32,767 lines");
 
-    std::vector<std::string> lines;
-    lines.reserve(rows.size());
-    for (const Record& row : rows) lines.push_back(FormatLine(row));
+    std::string buffer;
+    const std::vector<std::string_view> lines = FormatLines(rows, buffer);
     if (sortAfter) return WriteSortedAndLoad(lines);
 
     const std::string content = JoinLines(lines);

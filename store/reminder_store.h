@@ -56,7 +56,7 @@ class ReminderStore {
   private:
     std::string DataPath() const;
     // Checks, sorts and writes `lines`, then loads both tables from what was written.
-    WriteResult WriteSortedAndLoad(const std::vector<std::string>& lines);
+    WriteResult WriteSortedAndLoad(const std::vector<std::string_view>& lines);
     void LoadTrimmed(std::string_view bytes);
     WriteResult Refused(const std::string& reason) const;
 

@@ -9,25 +9,42 @@
 namespace vestrino {
 namespace {
 
-// Each character of the day field takes 9 bits (rank + 1, 0 where the line is shorter), so
-// numeric order of the packed value is the text order of the field.
-std::uint64_t PackDay(std::string_view dayKey) {
-    std::uint64_t packed = 0;
-    for (size_t i = 0; i < 5; ++i) {
-        const std::uint64_t c = i < dayKey.size() ? static_cast<unsigned char>(dayKey[i]) + 1u : 0u;
-        packed = (packed << 9) | c;
-    }
-    return packed;
-}
+constexpr size_t kTextColumn = 14;
 
 std::string_view Slice(std::string_view s, size_t from, size_t count) {
     if (from >= s.size()) return {};
     return s.substr(from, count);
 }
 
+// The field's characters by their rank in Unicode order, `width` bits each, the first
+// character highest; a position past the field's end counts as 0 and every character as at
+// least 1 more, so numeric order is the text order (9 bits keep every field of 5 exact).
+std::uint64_t PackField(std::string_view field, size_t count) {
+    std::uint64_t packed = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const std::uint64_t c = i < field.size() ? CodePointRank(field[i]) + 1u : 0u;
+        packed = (packed << 9) | c;
+    }
+    return packed;
+}
+
+// The first 8 characters of the text, 8 bits each: a shorter text pads with 0, so a
+// difference here decides the order; equal starts are compared in full.
+std::uint64_t PackTextStart(std::string_view text) {
+    std::uint64_t packed = 0;
+    for (size_t i = 0; i < 8; ++i)
+        packed = (packed << 8) | (i < text.size() ? CodePointRank(text[i]) : 0u);
+    return packed;
+}
+
+std::string_view TextOf(const std::vector<std::string_view>& lines, const SortRow& row) {
+    return Slice(lines[row.line], kTextColumn, std::string_view::npos);
+}
+
 // Walks the table in blocks of consecutive rows of one day (and, when `skipOnes`, none of
 // them an occurrence) and sorts each block of two or more rows by `column`.
-void SortBlocks(std::vector<SortRow>& rows, RunColumn column, bool skipOnes) {
+void SortBlocks(std::vector<SortRow>& rows, RunColumn column, bool skipOnes,
+                const std::vector<std::string_view>& lines) {
     size_t s = 0;
     while (s < rows.size()) {
         if (skipOnes && rows[s].codeIsOne) {
@@ -38,30 +55,39 @@ void SortBlocks(std::vector<SortRow>& rows, RunColumn column, bool skipOnes) {
         while (end < rows.size() && rows[end].day == rows[s].day &&
                !(skipOnes && rows[end].codeIsOne))
             ++end;
-        if (end - s >= 2) BubbleSortRun(std::span<SortRow>(rows.data() + s, end - s), column);
+        if (end - s >= 2)
+            BubbleSortRun(std::span<SortRow>(rows.data() + s, end - s), column, lines);
         s = end;
+    }
+}
+
+// Insertion sort moving a row only past strictly greater ones: stable, and quick for the
+// short runs of one day.
+template <typename Less>
+void StableSort(std::span<SortRow> run, Less less) {
+    if (run.size() > 32) {
+        std::stable_sort(run.begin(), run.end(), less);
+        return;
+    }
+    for (size_t i = 1; i < run.size(); ++i) {
+        SortRow row = run[i];
+        size_t j = i;
+        for (; j > 0 && less(row, run[j - 1]); --j) run[j] = run[j - 1];
+        run[j] = row;
     }
 }
 
 }  // namespace
 
-std::vector<SortRow> MakeSortRows(const std::vector<std::string_view>& lines, std::string& keys) {
-    size_t total = 0;
-    for (const auto line : lines) total += line.size();
-    keys.clear();
-    keys.reserve(total);
-    for (const auto line : lines) keys += Cp1252SortKey(line);
-
+std::vector<SortRow> MakeSortRows(const std::vector<std::string_view>& lines) {
     std::vector<SortRow> rows(lines.size());
-    size_t offset = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view key = std::string_view(keys).substr(offset, lines[i].size());
-        offset += lines[i].size();
-        rows[i].line = i;
-        rows[i].day = PackDay(Slice(key, 1, 5));
-        rows[i].code = Slice(key, 6, 5);
-        rows[i].text = Slice(key, 14, std::string_view::npos);
-        rows[i].codeIsOne = ReadsAsOne(Slice(lines[i], 6, 5));
+        const std::string_view line = lines[i];
+        rows[i].line = static_cast<std::uint32_t>(i);
+        rows[i].day = PackField(Slice(line, 1, 5), 5);
+        rows[i].code = PackField(Slice(line, 6, 5), 5);
+        rows[i].textStart = PackTextStart(Slice(line, kTextColumn, 8));
+        rows[i].codeIsOne = ReadsAsOne(Slice(line, 6, 5));
     }
     return rows;
 }
@@ -92,22 +118,24 @@ void QuickSortByDay(std::vector<SortRow>& rows, long lo, long hi) {
     }
 }
 
-void BubbleSortRun(std::span<SortRow> run, RunColumn column) {
+void BubbleSortRun(std::span<SortRow> run, RunColumn column,
+                   const std::vector<std::string_view>& lines) {
     // The bubble sort swaps only rows that are strictly greater, so it is a stable sort.
-    if (column == RunColumn::kText)
-        std::stable_sort(run.begin(), run.end(),
-                         [](const SortRow& a, const SortRow& b) { return a.text < b.text; });
-    else
-        std::stable_sort(run.begin(), run.end(),
-                         [](const SortRow& a, const SortRow& b) { return a.code < b.code; });
+    if (column == RunColumn::kCode) {
+        StableSort(run, [](const SortRow& a, const SortRow& b) { return a.code < b.code; });
+        return;
+    }
+    StableSort(run, [&lines](const SortRow& a, const SortRow& b) {
+        if (a.textStart != b.textStart) return a.textStart < b.textStart;
+        return CompareByCodePoint(TextOf(lines, a), TextOf(lines, b)) < 0;
+    });
 }
 
 std::vector<std::size_t> FileOrder(const std::vector<std::string_view>& lines) {
-    std::string keys;
-    std::vector<SortRow> rows = MakeSortRows(lines, keys);
+    std::vector<SortRow> rows = MakeSortRows(lines);
     QuickSortByDay(rows, 0, static_cast<long>(rows.size()) - 1);
-    SortBlocks(rows, RunColumn::kText, false);
-    SortBlocks(rows, RunColumn::kCode, true);
+    SortBlocks(rows, RunColumn::kText, false, lines);
+    SortBlocks(rows, RunColumn::kCode, true, lines);
     std::vector<std::size_t> order(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) order[i] = rows[i].line;
     return order;

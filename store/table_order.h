@@ -5,24 +5,22 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
 namespace vestrino {
 
-// A line as the sort sees it. The fields are compared untrimmed, as the file holds them,
-// character by character by Unicode value; the keys here are already in that order.
+// A line as the sort moves it around. The fields are compared untrimmed, as the file holds
+// them, character by character by Unicode value; the packed keys keep that order.
 struct SortRow {
-    std::size_t line = 0;    // index of the line in the input
-    std::uint64_t day = 0;   // the 5 characters from column 2, packed to compare as one number
-    std::string_view code;   // sort key of the 5 characters from column 7
-    std::string_view text;   // sort key of everything from column 15
-    bool codeIsOne = false;  // the code reads as the number 1 (an occurrence)
+    std::uint64_t day = 0;        // the 5 characters from column 2
+    std::uint64_t code = 0;       // the 5 characters from column 7
+    std::uint64_t textStart = 0;  // the first 8 characters from column 15
+    std::uint32_t line = 0;       // index of the line in the input
+    bool codeIsOne = false;       // the code reads as the number 1 (an occurrence)
 };
 
-// Rows for `lines`; the keys point into `keys`, which must outlive the rows.
-std::vector<SortRow> MakeSortRows(const std::vector<std::string_view>& lines, std::string& keys);
+std::vector<SortRow> MakeSortRows(const std::vector<std::string_view>& lines);
 
 // Rows lo..hi (inclusive, from 0) by day, with the program's own quicksort. It is not stable;
 // the place it leaves rows of equal day in is part of the file's order.
@@ -30,7 +28,8 @@ void QuickSortByDay(std::vector<SortRow>& rows, long lo, long hi);
 
 enum class RunColumn { kText, kCode };
 // One run of rows by text or by code, keeping the order of rows that compare equal.
-void BubbleSortRun(std::span<SortRow> run, RunColumn column);
+void BubbleSortRun(std::span<SortRow> run, RunColumn column,
+                   const std::vector<std::string_view>& lines);
 
 // The whole order: positions of the input lines in file order.
 std::vector<std::size_t> FileOrder(const std::vector<std::string_view>& lines);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
 
 namespace vestrino {
 namespace {
@@ -13,25 +12,22 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-struct RankTable {
-    std::array<unsigned char, 256> rank{};
-    RankTable() {
-        std::array<int, 256> bytes{};
-        std::iota(bytes.begin(), bytes.end(), 0);
-        std::sort(bytes.begin(), bytes.end(), [](int a, int b) {
-            return Cp1252CodePoint(static_cast<unsigned char>(a)) <
-                   Cp1252CodePoint(static_cast<unsigned char>(b));
-        });
-        for (int r = 0; r < 256; ++r)
-            rank[static_cast<size_t>(bytes[static_cast<size_t>(r)])] =
-                static_cast<unsigned char>(r);
-    }
-};
-
-const RankTable& Ranks() {
-    static const RankTable table;
-    return table;
+constexpr char32_t CodePointOf(unsigned byte) {
+    return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80u] : byte;
 }
+
+// rank[b] = how many characters come before byte b's character in Unicode order.
+constexpr std::array<unsigned char, 256> MakeRanks() {
+    std::array<unsigned char, 256> rank{};
+    for (unsigned b = 0; b < 256; ++b) {
+        unsigned before = 0;
+        for (unsigned c = 0; c < 256; ++c) before += CodePointOf(c) < CodePointOf(b) ? 1u : 0u;
+        rank[b] = static_cast<unsigned char>(before);
+    }
+    return rank;
+}
+
+constexpr std::array<unsigned char, 256> kRanks = MakeRanks();
 
 void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -56,8 +52,7 @@ char ToCp1252(char32_t c) {
 }  // namespace
 
 char32_t Cp1252CodePoint(unsigned char byte) {
-    if (byte >= 0x80 && byte < 0xA0) return kHighControls[byte - 0x80u];
-    return byte;
+    return CodePointOf(byte);
 }
 
 std::string Cp1252ToUtf8(std::string_view cp1252) {
@@ -106,7 +101,7 @@ std::string Utf8ToCp1252(std::string_view utf8) {
 }
 
 int CompareByCodePoint(std::string_view a, std::string_view b) {
-    const auto& rank = Ranks().rank;
+    const auto& rank = kRanks;
     const size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
         const int ra = rank[static_cast<unsigned char>(a[i])];
@@ -118,11 +113,13 @@ int CompareByCodePoint(std::string_view a, std::string_view b) {
 }
 
 std::string Cp1252SortKey(std::string_view cp1252) {
-    const auto& rank = Ranks().rank;
     std::string key(cp1252.size(), '\0');
-    for (size_t i = 0; i < cp1252.size(); ++i)
-        key[i] = static_cast<char>(rank[static_cast<unsigned char>(cp1252[i])]);
+    for (size_t i = 0; i < cp1252.size(); ++i) key[i] = static_cast<char>(CodePointRank(cp1252[i]));
     return key;
+}
+
+unsigned CodePointRank(char byte) {
+    return kRanks[static_cast<unsigned char>(byte)];
 }
 
 }  // namespace vestrino

@@ -21,5 +21,7 @@ int CompareByCodePoint(std::string_view a, std::string_view b);
 // The text with every byte replaced by its rank in Unicode order, so that a plain byte
 // comparison of two keys gives the order of CompareByCodePoint.
 std::string Cp1252SortKey(std::string_view cp1252);
+// The rank of one character in that order (0..255).
+unsigned CodePointRank(char byte);
 
 }  // namespace vestrino

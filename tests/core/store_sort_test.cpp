@@ -192,7 +192,9 @@ std::vector<std::string> RandomLines(std::mt19937& random, size_t count) {
             lines.push_back(odd[random() % 5]);
             continue;
         }
-        std::string text;
+        // A shared start longer than 8 characters now and then, so texts that begin alike
+        // are told apart further on.
+        std::string text = random() % 3 == 0 ? "Appointment" : "";
         for (size_t k = random() % 4; k > 0; --k) text += pieces[random() % 9];
         if (text.find_first_not_of(' ') == std::string::npos) text += 'q';
         lines.push_back(Line(days[random() % dayCount], codes[random() % 8], text));
