@@ -75,6 +75,8 @@ public:
     void Command3_Click();
     void Command5_Click();
     void mnupurgsort_Click();
+    // "Save Changes": Command4 pressed while in edit mode.
+    void SaveEdit();
     // ---- appearance
     void viewchange_cal();
     void colorformat_cal();
@@ -133,7 +135,6 @@ private:
     void ConnectControls();
     void Form_MouseDown(int x, int y);
     void NewReminder();
-    void SaveEdit();
     void DeleteRecord();
 
     ProgramState& state_;

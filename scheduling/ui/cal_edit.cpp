@@ -1,11 +1,184 @@
+// Edit mode of the main window: switching it, saving a changed text, deleting lines, the
+// "Clear" button outside edit mode, and the purge of past lines.
+
+#include <algorithm>
+
+#include "calendar/record_browser.h"
 #include "calendar/ui/cal.h"
+#include "platform/colors.h"
+#include "platform/services.h"
+#include "scheduling/current_set.h"
+#include "scheduling/edit_delete.h"
+#include "scheduling/purge.h"
+#include "store/day_number.h"
 
 namespace vestrino {
 
-void Cal::Command3_Click() {}
-void Cal::Command5_Click() {}
-void Cal::mnupurgsort_Click() {}
-void Cal::SaveEdit() {}
-void Cal::DeleteRecord() {}
+namespace {
+
+bool IsScope(DialogAnswer answer) {
+    return answer == DialogAnswer::All || answer == DialogAnswer::One ||
+           answer == DialogAnswer::CurrentSet;
+}
+
+bool ValidRow(const ReminderTable& table, int row) {
+    return row >= 1 && static_cast<size_t>(row) <= table.size();
+}
+
+// The sets of `text` around the show day of `row`.
+SetInfo SetsAround(const ReminderTable& table, const std::string& text, int row) {
+    int day = 0;
+    ParseDayNumber(table[static_cast<size_t>(row) - 1].showDay, day);
+    return FindSets(table, text, day);
+}
+
+ScopeQuestion EditQuestion(bool severalSets) {
+    return {QStringLiteral("Edit Reminders"),
+            severalSets
+                ? QStringLiteral("Click to edit All Reminders like this one, just this One "
+                                 "or the Current Set of Reminders")
+                : QStringLiteral("Click to edit All Reminders like this one or just this One"),
+            severalSets};
+}
+
+ScopeQuestion DeleteQuestion(bool severalSets) {
+    return {QStringLiteral("Delete Reminders"),
+            severalSets
+                ? QStringLiteral("Click to delete All Reminders like this one, just this One or "
+                                 "the Current Set of Reminders")
+                : QStringLiteral("Click to delete All Reminders like this one or just this One"),
+            severalSets};
+}
+
+}  // namespace
+
+void Cal::Command3_Click() {
+    ApplyEditMode();
+    // Open the browser on the picked day (also when leaving edit mode; the boxes are hidden
+    // then). The row is shown even when the bar already stood on it.
+    const int row = EditStartRow(state_.store.table(), state_.selection.SelectedDayNumber);
+    VScroll2->setValue(row);
+    VScroll2_Scroll();
+}
+
+void Cal::SaveEdit() {
+    const ReminderTable& table = state_.store.table();
+    const int row = state_.selection.CurrentRecord;
+    if (!ValidRow(table, row)) {
+        ResetReminderEntry();
+        return;
+    }
+    const std::string newText = ToCp1252(Text5->text());
+
+    if (EndsWithLoneMark(table[static_cast<size_t>(row) - 1].text)) {
+        const int answer = state_.services.MessageBox(
+            this,
+            QStringLiteral(
+                "This is the only reminder for this event.  Press OK to save this change."),
+            MsgButtons::OKCancel, MsgIcon::Information, QStringLiteral("Edit Reminder"));
+        // The lone line keeps its place: the file is written in table order and not re-sorted.
+        if (answer == kAnswerOK)
+            ReportWrite(state_.store.Rewrite(EditLoneLine(table, row, newText), false));
+        ResetReminderEntry();
+        return;
+    }
+
+    // Lines are matched by their text as loaded, before the change typed into Text5.
+    const ReminderTable& loaded = state_.store.loadedTable();
+    if (!ValidRow(loaded, row)) {
+        ResetReminderEntry();
+        return;
+    }
+    const SetInfo sets = SetsAround(table, loaded[static_cast<size_t>(row) - 1].text, row);
+    const DialogAnswer scope = state_.services.AskScope(this, EditQuestion(sets.severalSets));
+    if (!IsScope(scope)) {
+        ResetReminderEntry();
+        return;
+    }
+    if (!ReportWrite(state_.store.Rewrite(EditWithScope(table, loaded, row, newText, scope)))) {
+        ResetReminderEntry();
+        return;
+    }
+    ResetRecordBrowser();
+    Command3->setPressed(false);
+}
+
+void Cal::Command5_Click() {
+    if (Command3->pressed()) {
+        DeleteRecord();
+        return;
+    }
+    // "Clear": the entry panel goes back to rest and the picked day is listed again.
+    ResetReminderEntry();
+    if (state_.selection.SelectedCell >= 0) Label1_Click(state_.selection.SelectedCell);
+}
+
+void Cal::DeleteRecord() {
+    const ReminderTable& table = state_.store.table();
+    const int row = state_.selection.CurrentRecord;
+    const std::string text = state_.selection.EditText;
+    if (!ValidRow(table, row)) {
+        ResetReminderEntry();
+        return;
+    }
+
+    ReminderTable rows;
+    if (EndsWithLoneMark(text)) {
+        const int answer = state_.services.MessageBox(
+            this,
+            QStringLiteral("This is the only reminder for this event.  Press OK to delete it and "
+                           "any previews."),
+            MsgButtons::OKCancel, MsgIcon::Information, QStringLiteral("Delete Reminder"));
+        if (answer != kAnswerOK) {
+            ResetReminderEntry();
+            return;
+        }
+        rows = DeleteLoneLine(table, row);
+    } else {
+        const SetInfo sets = SetsAround(table, text, row);
+        const DialogAnswer scope = state_.services.AskScope(this, DeleteQuestion(sets.severalSets));
+        if (!IsScope(scope)) {
+            ResetReminderEntry();
+            return;
+        }
+        rows = DeleteWithScope(table, row, text, scope);
+        // A reminder left with one line is a lone line from now on; marked in the same write,
+        // so the file never holds the delete without the mark.
+        if (scope == DialogAnswer::One) rows = MarkLastLineLone(rows, text);
+    }
+    if (!ReportWrite(state_.store.Rewrite(rows))) {
+        ResetReminderEntry();
+        return;
+    }
+
+    ResetReminderEntry();
+    ClearRecordView();
+    Command4->setText(QStringLiteral("Set Reminder"));
+    VScroll2->setMax(std::max(1, state_.store.recordCount()));
+    VScroll2->setValue(1);
+    const Selection& sel = state_.selection;
+    Fill_Box(sel.SelectedMonth, sel.SelectedYear, sel.SelectedDay);
+}
+
+void Cal::mnupurgsort_Click() {
+    WriteResult result;
+    {
+        Hourglass hourglass;
+        state_.store.ReadDataFile();
+        // The kept lines stay in the order the file had them.
+        result = state_.store.Rewrite(PurgeOldReminders(state_.store.table(), state_.Today), false);
+        Command4->setEnabled(false);
+        Command3->setPressed(false);
+    }
+    if (!ReportWrite(result)) return;
+
+    state_.store.ReadDataFile();
+    VScroll2->setMax(std::max(1, state_.store.recordCount()));
+    VScroll2->setValue(1);
+    const Selection& sel = state_.selection;
+    Fill_Box(sel.SelectedMonth, sel.SelectedYear, sel.SelectedDay);
+    state_.services.MessageBox(this, QStringLiteral("Finished Purging"), MsgButtons::OK,
+                               MsgIcon::Information, QStringLiteral("Purge"));
+}
 
 }  // namespace vestrino

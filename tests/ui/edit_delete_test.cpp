@@ -1,0 +1,435 @@
+// Edit mode through the main window: each case writes a small file, browses to a line,
+// answers the questions and compares the whole file afterwards.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calendar/ui/cal.h"
+#include "calendar/ui/startup.h"
+#include "platform/colors.h"
+#include "store/data_files.h"
+#include "store/day_number.h"
+#include "test_services.h"
+
+namespace vestrino {
+namespace {
+
+using testing::DataFolder;
+using testing::TestServices;
+
+struct Line {
+    int day;
+    std::string code;  // "1", "" or the announced day's number as text
+    std::string text;
+};
+
+int March(int day) {
+    return DayNumber(2007, 3, day);
+}
+
+std::string FileOf(const std::vector<Line>& lines) {
+    std::string bytes;
+    for (const Line& l : lines) {
+        std::string head = " " + FiveDigits(l.day) + l.code;
+        head.resize(14, ' ');
+        bytes += head + l.text + "\r\n";
+    }
+    return bytes;
+}
+
+// "Dentist" weekly for 3 weeks from Monday 19 March with 2 preview days, and "Call mum" on
+// the two Tuesdays between.
+const std::string kWeek1 = FiveDigits(March(19));
+const std::string kWeek2 = FiveDigits(March(26));
+const std::string kWeek3 = FiveDigits(March(33));
+const std::vector<Line> kWeekly = {
+    {March(17), kWeek1, "Dentist"}, {March(18), kWeek1, "Dentist"}, {March(19), "1", "Dentist"},
+    {March(20), "1", "Call mum"},   {March(24), kWeek2, "Dentist"}, {March(25), kWeek2, "Dentist"},
+    {March(26), "1", "Dentist"},    {March(27), "1", "Call mum"},   {March(31), kWeek3, "Dentist"},
+    {March(32), kWeek3, "Dentist"}, {March(33), "1", "Dentist"},
+};
+
+std::vector<Line> Pick(const std::vector<Line>& lines, const std::vector<int>& indexes) {
+    std::vector<Line> picked;
+    for (const int i : indexes) picked.push_back(lines[static_cast<size_t>(i)]);
+    return picked;
+}
+
+std::vector<Line> Retext(std::vector<Line> lines, const std::vector<int>& indexes,
+                         const std::string& text) {
+    for (const int i : indexes) lines[static_cast<size_t>(i)].text = text;
+    return lines;
+}
+
+class EditWindow : public ::testing::Test {
+  protected:
+    EditWindow() { services.today = March(15); }
+    ~EditWindow() override { ResetWriterCalls(); }
+
+    Cal* Open(const std::vector<Line>& lines) {
+        folder.write("vestrino.dat", FileOf(lines));
+        startup = std::make_unique<Startup>(folder.path(), services);
+        EXPECT_TRUE(startup->Run({}));
+        cal = startup->mainWindow();
+        return cal;
+    }
+
+    // Edit mode on, the browser standing on the line of `day` with `text`.
+    void Browse(int day, const std::string& text) {
+        if (!cal->Command3->pressed()) cal->Command3->setPressed(true);
+        ASSERT_TRUE(cal->Command3->pressed());
+        const ReminderTable& table = startup->state().store.table();
+        int row = 0;
+        for (size_t i = 0; i < table.size() && row == 0; ++i)
+            if (table[i].showDay == FiveDigits(day) && table[i].text == text)
+                row = static_cast<int>(i) + 1;
+        ASSERT_NE(row, 0) << text;
+        cal->VScroll2->setValue(row);
+        ASSERT_EQ(startup->state().selection.CurrentRecord, row);
+        ASSERT_EQ(startup->state().selection.EditText, text);
+    }
+
+    void Type(const std::string& text) { cal->Text5->setText(FromCp1252(text)); }
+
+    std::string File() const { return folder.read("vestrino.dat"); }
+
+    // Counts the files opened for writing from now on.
+    void CountWrites() {
+        WriterCalls calls = SystemWriterCalls();
+        calls.open = [this, open = calls.open](const char* path, int flags, unsigned mode) {
+            ++writes;
+            return open(path, flags, mode);
+        };
+        SetWriterCallsForTesting(calls);
+    }
+
+    TestServices services;
+    DataFolder folder;
+    int writes = 0;
+    std::unique_ptr<Startup> startup;
+    Cal* cal = nullptr;
+};
+
+const QString kSeveralDelete = QStringLiteral(
+    "Click to delete All Reminders like this one, just this One or the Current Set of Reminders");
+const QString kOneSetDelete =
+    QStringLiteral("Click to delete All Reminders like this one or just this One");
+const QString kSeveralEdit = QStringLiteral(
+    "Click to edit All Reminders like this one, just this One or the Current Set of Reminders");
+const QString kOneSetEdit =
+    QStringLiteral("Click to edit All Reminders like this one or just this One");
+
+TEST_F(EditWindow, EditModeOpensOnThePickedDayOrTheLineBeforeALaterDay) {
+    Open({{March(10), "1", "Before"}, {March(15), "1", "Today"}, {March(20), "1", "Later"}});
+    cal->Command3->setPressed(true);
+    EXPECT_TRUE(cal->Command3->pressed());
+    EXPECT_EQ(cal->VScroll2->value(), 2);
+    EXPECT_EQ(cal->Text5->text(), QStringLiteral("Today"));
+    EXPECT_EQ(cal->Command4->text(), QStringLiteral("Save Changes"));
+    EXPECT_EQ(cal->Command5->text(), QStringLiteral("Delete Record"));
+
+    cal->Command3->setPressed(false);
+    for (int i = 0; i < 37; ++i)
+        if (cal->Label1[static_cast<size_t>(i)]->text() == QStringLiteral("17"))
+            cal->Label1_Click(i);
+    cal->Command3->setPressed(true);
+    EXPECT_EQ(cal->VScroll2->value(), 2);
+    EXPECT_EQ(startup->state().selection.EditText, "Today");
+}
+
+TEST_F(EditWindow, EmptyFileGivesNoEditMode) {
+    Open({});
+    cal->Command3->setPressed(true);
+    EXPECT_FALSE(cal->Command3->pressed());
+    EXPECT_EQ(cal->Text1->text(), QStringLiteral("No Data in the file to view or edit"));
+}
+
+TEST_F(EditWindow, DeleteWithScope) {
+    struct Case {
+        const char* name;
+        int day;
+        std::string shown;
+        std::string typed;  // empty: Text5 left as shown
+        DialogAnswer scope;
+        std::vector<int> kept;
+    };
+    const std::vector<Case> cases = {
+        {"current set on week 2",
+         March(26),
+         "Dentist",
+         "",
+         DialogAnswer::CurrentSet,
+         {0, 1, 2, 3, 7, 8, 9, 10}},
+        {"one on an occurrence takes its previews",
+         March(26),
+         "Dentist",
+         "",
+         DialogAnswer::One,
+         {0, 1, 2, 3, 7, 8, 9, 10}},
+        {"one on a preview takes only it",
+         March(25),
+         "Dentist",
+         "",
+         DialogAnswer::One,
+         {0, 1, 2, 3, 4, 6, 7, 8, 9, 10}},
+        {"all", March(24), "Dentist", "", DialogAnswer::All, {3, 7}},
+        {"all works on the changed text",
+         March(20),
+         "Call mum",
+         "Dentist",
+         DialogAnswer::All,
+         {3, 7}},
+        {"all of a text no line has",
+         March(20),
+         "Call mum",
+         "Nobody",
+         DialogAnswer::All,
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {"one still takes the shown line",
+         March(20),
+         "Call mum",
+         "Nobody",
+         DialogAnswer::One,
+         {0, 1, 2, 4, 5, 6, 7, 8, 9, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(kWeekly);
+        Browse(c.day, c.shown);
+        if (!c.typed.empty()) Type(c.typed);
+        services.scopeAnswers = {c.scope};
+        cal->Command5->click();
+        EXPECT_EQ(File(), FileOf(Pick(kWeekly, c.kept)));
+        EXPECT_EQ(startup->state().store.recordCount(), static_cast<int>(c.kept.size()));
+        EXPECT_FALSE(cal->Command3->pressed());
+        EXPECT_EQ(cal->Command4->text(), QStringLiteral("Set Reminder"));
+        ASSERT_FALSE(services.scopeQuestions.empty());
+        EXPECT_EQ(services.scopeQuestions.back().caption, QStringLiteral("Delete Reminders"));
+        startup.reset();
+    }
+}
+
+TEST_F(EditWindow, OneOnTheSecondOfTwoLeavesALoneLineThatIsThenDeletedAsOne) {
+    Open({{March(19), "1", "Meeting"}, {March(20), "1", "Call mum"}, {March(26), "1", "Meeting"}});
+    Browse(March(26), "Meeting");
+    services.scopeAnswers = {DialogAnswer::One};
+    cal->Command5->click();
+    EXPECT_EQ(File(), FileOf({{March(19), "", "Meeting\t"}, {March(20), "1", "Call mum"}}));
+
+    Browse(March(19), "Meeting\t");
+    services.messageAnswers = {kAnswerOK};
+    cal->Command5->click();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(
+        services.messages[0].text,
+        QStringLiteral(
+            "This is the only reminder for this event.  Press OK to delete it and any previews."));
+    EXPECT_EQ(services.messages[0].title, QStringLiteral("Delete Reminder"));
+    EXPECT_EQ(services.messages[0].buttons, MsgButtons::OKCancel);
+    EXPECT_EQ(services.messages[0].icon, MsgIcon::Information);
+    EXPECT_EQ(services.scopeQuestions.size(), 1u);
+    EXPECT_EQ(File(), FileOf({{March(20), "1", "Call mum"}}));
+}
+
+TEST_F(EditWindow, DeletingALoneLineTakesItsPreviews) {
+    const std::string announced = FiveDigits(March(19));
+    Open({{March(17), announced, "Dentist"},
+          {March(18), announced, "Dentist"},
+          {March(18), "1", "Call mum"},
+          {March(19), "", "Dentist\t"}});
+    Browse(March(19), "Dentist\t");
+    services.messageAnswers = {kAnswerOK};
+    cal->Command5->click();
+    EXPECT_EQ(File(), FileOf({{March(18), "1", "Call mum"}}));
+}
+
+TEST_F(EditWindow, EditWithScope) {
+    struct Case {
+        const char* name;
+        std::string typed;
+        DialogAnswer scope;
+        std::vector<int> changed;
+        std::string written;
+    };
+    const std::vector<Case> cases = {
+        {"all takes the previews too",
+         "Orthodontist",
+         DialogAnswer::All,
+         {0, 1, 2, 4, 5, 6, 8, 9, 10},
+         "Orthodontist"},
+        {"one takes only the shown line", "Orthodontist", DialogAnswer::One, {6}, "Orthodontist"},
+        {"current set", "Orthodontist", DialogAnswer::CurrentSet, {4, 5, 6}, "Orthodontist"},
+        {"a pasted line break stays on one line",
+         "Dentist\nat noon",
+         DialogAnswer::One,
+         {6},
+         "Dentist at noon"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(kWeekly);
+        Browse(March(26), "Dentist");
+        Type(c.typed);
+        services.scopeAnswers = {c.scope};
+        cal->SaveEdit();
+        EXPECT_EQ(File(), FileOf(Retext(kWeekly, c.changed, c.written)));
+        EXPECT_EQ(startup->state().store.table()[6].text, c.written);
+        EXPECT_EQ(startup->state().store.loadedTable()[6].text, c.written);
+        EXPECT_FALSE(cal->Command3->pressed());
+        ASSERT_FALSE(services.scopeQuestions.empty());
+        EXPECT_EQ(services.scopeQuestions.back().caption, QStringLiteral("Edit Reminders"));
+        startup.reset();
+    }
+}
+
+TEST_F(EditWindow, EditingALoneLineKeepsItsMark) {
+    Open({{March(19), "", "Lone\t"}, {March(20), "1", "Call mum"}});
+    Browse(March(19), "Lone\t");
+    Type("Lonely");  // the mark was deleted with the old text
+    services.messageAnswers = {kAnswerOK};
+    cal->SaveEdit();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(
+        services.messages[0].text,
+        QStringLiteral("This is the only reminder for this event.  Press OK to save this change."));
+    EXPECT_EQ(services.messages[0].title, QStringLiteral("Edit Reminder"));
+    EXPECT_EQ(services.messages[0].buttons, MsgButtons::OKCancel);
+    EXPECT_EQ(services.messages[0].icon, MsgIcon::Information);
+    EXPECT_TRUE(services.scopeQuestions.empty());
+    EXPECT_EQ(File(), FileOf({{March(19), "", "Lonely\t"}, {March(20), "1", "Call mum"}}));
+    EXPECT_EQ(startup->state().store.table()[0].text, "Lonely\t");
+    EXPECT_FALSE(cal->Command3->pressed());
+}
+
+TEST_F(EditWindow, ScopeDialogTextsAndCurrentSet) {
+    const std::vector<Line> daily = {{March(19), "1", "Walk"},
+                                     {March(20), "1", "Walk"},
+                                     {March(21), "1", "Walk"},
+                                     {March(22), "1", "Dentist"},
+                                     {March(29), "1", "Dentist"}};
+    struct Case {
+        const char* name;
+        int day;
+        std::string text;
+        bool save;
+        QString caption;
+        QString label;
+        bool currentSet;
+    };
+    const std::vector<Case> cases = {
+        {"delete, one set", March(20), "Walk", false, "Delete Reminders", kOneSetDelete, false},
+        {"delete, several sets", March(22), "Dentist", false, "Delete Reminders", kSeveralDelete,
+         true},
+        {"edit, one set", March(20), "Walk", true, "Edit Reminders", kOneSetEdit, false},
+        {"edit, several sets", March(29), "Dentist", true, "Edit Reminders", kSeveralEdit, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.scopeQuestions.clear();
+        Open(daily);
+        Browse(c.day, c.text);
+        c.save ? cal->SaveEdit() : cal->Command5->click();
+        ASSERT_EQ(services.scopeQuestions.size(), 1u);
+        EXPECT_EQ(services.scopeQuestions[0].caption, c.caption);
+        EXPECT_EQ(services.scopeQuestions[0].label, c.label);
+        EXPECT_EQ(services.scopeQuestions[0].currentSetEnabled, c.currentSet);
+        startup.reset();
+    }
+}
+
+TEST_F(EditWindow, CancelWritesNothingAndLeavesEditMode) {
+    const std::vector<Line> lines = {
+        {March(19), "1", "Dentist"}, {March(20), "", "Lone\t"}, {March(26), "1", "Dentist"}};
+    struct Case {
+        const char* name;
+        int day;
+        std::string text;
+        bool save;
+        DialogAnswer scope;  // for the scope dialog
+    };
+    const std::vector<Case> cases = {
+        {"edit, Cancel", March(19), "Dentist", true, DialogAnswer::Cancel},
+        {"edit, dialog closed", March(19), "Dentist", true, DialogAnswer::None},
+        {"delete, Cancel", March(26), "Dentist", false, DialogAnswer::Cancel},
+        {"delete, dialog closed", March(26), "Dentist", false, DialogAnswer::None},
+        {"edit a lone line, Cancel", March(20), "Lone\t", true, DialogAnswer::None},
+        {"delete a lone line, Cancel", March(20), "Lone\t", false, DialogAnswer::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(lines);
+        Browse(c.day, c.text);
+        Type("Changed");
+        if (EndsWithLoneMark(c.text)) Type("Changed\t");
+        services.scopeAnswers = {c.scope};
+        services.messageAnswers = {kAnswerCancel};
+        writes = 0;
+        CountWrites();
+        c.save ? cal->SaveEdit() : cal->Command5->click();
+        ResetWriterCalls();
+        EXPECT_EQ(writes, 0);
+        EXPECT_EQ(File(), FileOf(lines));
+        EXPECT_EQ(startup->state().store.recordCount(), 3);
+        EXPECT_FALSE(cal->Command3->pressed());
+        startup.reset();
+    }
+}
+
+TEST_F(EditWindow, AFailedWriteLeavesTheFileWholeAndSaysSo) {
+    struct Case {
+        const char* name;
+        int day;
+        std::string text;
+        bool save;
+        DialogAnswer scope;
+    };
+    const std::vector<Case> cases = {
+        {"delete all", March(26), "Dentist", false, DialogAnswer::All},
+        {"delete one", March(26), "Dentist", false, DialogAnswer::One},
+        {"edit all", March(26), "Dentist", true, DialogAnswer::All},
+        {"edit a lone line", March(20), "Lone\t", true, DialogAnswer::None},
+        {"delete a lone line", March(20), "Lone\t", false, DialogAnswer::None},
+    };
+    const std::vector<Line> lines = {
+        {March(19), "1", "Dentist"}, {March(20), "", "Lone\t"}, {March(26), "1", "Dentist"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.messages.clear();
+        Open(lines);
+        Browse(c.day, c.text);
+        Type("Changed\t");
+        services.scopeAnswers = {c.scope};
+        services.messageAnswers = {kAnswerOK, kAnswerOK};
+        WriterCalls calls = SystemWriterCalls();
+        calls.fsync = [](int) { return errno = ENOSPC, -1; };
+        SetWriterCallsForTesting(calls);
+        c.save ? cal->SaveEdit() : cal->Command5->click();
+        ResetWriterCalls();
+        EXPECT_EQ(File(), FileOf(lines));
+        EXPECT_EQ(startup->state().store.recordCount(), 3);
+        EXPECT_EQ(startup->state().store.table()[1].text, "Lone\t");
+        ASSERT_FALSE(services.messages.empty());
+        EXPECT_EQ(services.messages.back().text,
+                  QStringLiteral("Could not save vestrino.dat: No space left on device"));
+        EXPECT_FALSE(cal->Command3->pressed());
+        startup.reset();
+    }
+}
+
+TEST_F(EditWindow, ClearEmptiesThePanelAndListsThePickedDayAgain) {
+    Open({{March(15), "1", "Dentist"}});
+    cal->Text1->setText(QStringLiteral("half typed"));
+    cal->Command5->click();
+    EXPECT_TRUE(cal->Text1->text().contains(QStringLiteral("Dentist")));
+    EXPECT_FALSE(cal->Text1->text().contains(QStringLiteral("half typed")));
+    EXPECT_TRUE(cal->Text1->locked());
+    EXPECT_EQ(cal->Combo1->currentText(), QStringLiteral("      Select Reminder Type"));
+    EXPECT_EQ(File(), FileOf({{March(15), "1", "Dentist"}}));
+}
+
+}  // namespace
+}  // namespace vestrino

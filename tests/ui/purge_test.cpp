@@ -1,0 +1,105 @@
+// Tools, "Purge Old Reminders" with today fixed at 15 March 2007.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calendar/ui/cal.h"
+#include "calendar/ui/startup.h"
+#include "store/data_files.h"
+#include "store/day_number.h"
+#include "test_services.h"
+
+namespace vestrino {
+namespace {
+
+using testing::DataFolder;
+using testing::TestServices;
+
+int March(int day) {
+    return DayNumber(2007, 3, day);
+}
+
+std::string LineOf(int day, const std::string& code, const std::string& text) {
+    std::string head = " " + FiveDigits(day) + code;
+    head.resize(14, ' ');
+    return head + text + "\r\n";
+}
+
+class PurgeWindow : public ::testing::Test {
+  protected:
+    PurgeWindow() { services.today = March(15); }
+    ~PurgeWindow() override { ResetWriterCalls(); }
+
+    Cal* Open(const std::string& data) {
+        folder.write("vestrino.dat", data);
+        startup = std::make_unique<Startup>(folder.path(), services);
+        EXPECT_TRUE(startup->Run({}));
+        return startup->mainWindow();
+    }
+    std::string File() const { return folder.read("vestrino.dat"); }
+
+    void ExpectFinished() {
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].text, QStringLiteral("Finished Purging"));
+        EXPECT_EQ(services.messages[0].title, QStringLiteral("Purge"));
+        EXPECT_EQ(services.messages[0].buttons, MsgButtons::OK);
+        EXPECT_EQ(services.messages[0].icon, MsgIcon::Information);
+    }
+
+    TestServices services;
+    DataFolder folder;
+    std::unique_ptr<Startup> startup;
+};
+
+TEST_F(PurgeWindow, EachLineGoesByItsOwnShowDayAndTheRestKeepTheirOrder) {
+    const std::string party = FiveDigits(March(16));
+    // The last two lines are out of date order, as a hand-edited file may be.
+    Cal* cal = Open(LineOf(March(13), "1", "Old") + LineOf(March(14), "1", "Yesterday") +
+                    LineOf(March(14), party, "Party") + LineOf(March(15), party, "Party") +
+                    LineOf(March(16), "1", "Party") + LineOf(March(15), "1", "Today"));
+    cal->Command3->setPressed(true);
+    ASSERT_TRUE(cal->Command3->pressed());
+
+    cal->mnupurgsort->trigger();
+    EXPECT_EQ(File(), LineOf(March(15), party, "Party") + LineOf(March(16), "1", "Party") +
+                          LineOf(March(15), "1", "Today"));
+    ExpectFinished();
+    EXPECT_FALSE(cal->Command3->pressed());
+    EXPECT_FALSE(cal->Command4->isEnabled());
+    EXPECT_EQ(startup->state().store.recordCount(), 3);
+    // The browser reaches exactly the last remaining row.
+    EXPECT_EQ(cal->VScroll2->maximum(), 3);
+    EXPECT_EQ(cal->VScroll2->value(), 1);
+}
+
+TEST_F(PurgeWindow, AnAllPastFileIsLeftEmptyAndEditModeHasNothingToShow) {
+    Cal* cal = Open(LineOf(March(1), "1", "Old") + LineOf(March(14), "", "Lone\t"));
+    cal->mnupurgsort->trigger();
+    EXPECT_EQ(File(), "");
+    ExpectFinished();
+    cal->Command3->setPressed(true);
+    EXPECT_FALSE(cal->Command3->pressed());
+    EXPECT_EQ(cal->Text1->text(), QStringLiteral("No Data in the file to view or edit"));
+}
+
+TEST_F(PurgeWindow, AFailedWriteKeepsTheFileAndIsNotReportedAsFinished) {
+    const std::string data = LineOf(March(14), "1", "Yesterday") + LineOf(March(15), "1", "Today");
+    Cal* cal = Open(data);
+    WriterCalls calls = SystemWriterCalls();
+    calls.rename = [](const char*, const char*) { return errno = EROFS, -1; };
+    SetWriterCallsForTesting(calls);
+    cal->mnupurgsort->trigger();
+    ResetWriterCalls();
+    EXPECT_EQ(File(), data);
+    EXPECT_EQ(startup->state().store.recordCount(), 2);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text,
+              QStringLiteral("Could not save vestrino.dat: Read-only file system"));
+}
+
+}  // namespace
+}  // namespace vestrino
