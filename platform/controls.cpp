@@ -81,6 +81,13 @@ void TextBox::setCentred(bool centred) {
     setText(toPlainText());
 }
 
+QString TextBox::text() const {
+    QString raw = document()->toRawText();
+    raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    raw.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return raw;
+}
+
 void TextBox::setText(const QString& text) {
     setPlainText(text);
     QTextCursor cursor(document());

@@ -92,7 +92,8 @@ public:
     bool locked() const { return isReadOnly(); }
     void setDiscardEnter(bool discard) { discardEnter_ = discard; }
     void setCentred(bool centred);
-    QString text() const { return toPlainText(); }
+    // The text as typed: unlike toPlainText(), keeps no-break spaces.
+    QString text() const;
     void setText(const QString& text);
 signals:
     void Change();
