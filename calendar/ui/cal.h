@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <array>
 
+#include "calendar/month_grid.h"
+#include "calendar/search.h"
 #include "calendar/ui/program_state.h"
 #include "platform/controls.h"
 
@@ -35,6 +37,14 @@ public:
     void Command1_Click(int index);
     void Command6_Click();
     void Command7_Click();
+    // The month shown: which cells hold a day, which of those have lines, which are past.
+    const MonthGrid& monthGrid() const { return grid_; }
+
+private:
+    void PaintCell(int index);
+    MonthGrid grid_;
+
+public:
     // ---- day listing and record browser
     void Label1_Click(int index);
     void VScroll2_Change();
@@ -48,6 +58,11 @@ public:
     // ---- search
     void Command2_Click();
     void Text2_MouseDown();
+
+private:
+    ReminderSearch search_;  // the last hit, kept for the run
+
+public:
     // ---- entry panel and new reminders
     void Label1_DblClick(int index);
     void Combo1_Click();
