@@ -19,8 +19,8 @@ QLabel* NewLabel(QWidget* parent, const QString& caption, Qt::Alignment alignmen
     return label;
 }
 
-QFont BoldFont(const QFont& base, double points) {
-    QFont font(base);
+QFont BoldFont(double points) {
+    QFont font(QStringLiteral("MS Sans Serif"));
     font.setBold(true);
     font.setPointSizeF(points);
     return font;
@@ -36,7 +36,7 @@ Custom::Custom(ProgramState& state, QWidget* mainWindow)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("More Reminder Options"));
     if (mainWindow) setWindowIcon(mainWindow->windowIcon());
-    setFont(BoldFont(font(), 8.25));
+    setFont(BoldFont(8.25));
     // The outer size is 8550 x 5685 twips; this is what lies inside the border and title.
     setFixedSize(Twips(8430), Twips(5220));
     BuildControls();
@@ -59,7 +59,7 @@ Custom::Custom(ProgramState& state, QWidget* mainWindow)
 void Custom::BuildControls() {
     Label1[8] = NewLabel(this, QString::fromLatin1(kCustomInstruction), Qt::AlignHCenter);
     Label1[8]->setWordWrap(true);
-    Label1[8]->setFont(BoldFont(font(), 9.75));
+    Label1[8]->setFont(BoldFont(9.75));
     PlaceTwips(Label1[8], 630, 300, 7290, 795);
 
     Combo1 = new ComboBox(this);
@@ -87,7 +87,8 @@ void Custom::BuildControls() {
 
     Text1 = new TextBox(this);
     Text1->setLocked(true);
-    Text1->setFont(BoldFont(font(), 9.75));
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setFont(BoldFont(9.75));
     PlaceTwips(Text1, 1538, 3300, 5475, 885);
 
     Command1 = new ActionButton(QStringLiteral("Save Data"), this);
