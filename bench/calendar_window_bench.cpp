@@ -1,0 +1,119 @@
+// The main window itself on a full reminder file: redrawing a month (grid, pick and listing
+// in the real controls) and one search press that runs from row 1 to the last row.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+
+#include "calendar/ui/cal.h"
+#include "calendar/ui/startup.h"
+#include "platform/services.h"
+#include "store/day_number.h"
+
+namespace vestrino {
+namespace {
+
+constexpr int kFullFile = 32767;
+
+class FixedToday : public Services {
+  public:
+    int Today() override { return DayNumber(2010, 6, 1); }
+};
+
+// Built with append: g++ 12 warns wrongly (-Wrestrict) on chains of string additions.
+void AddLine(std::string& file, int showDay, const std::string& code, const std::string& text) {
+    std::string head(1, ' ');
+    head.append(FiveDigits(showDay)).append(code);
+    head.resize(14, ' ');
+    file.append(head).append(text).append("\r\n");
+}
+
+// The same file as the core benchmark: three lines a day from 1 January 2000 on, only the
+// last line holds the word "needle".
+std::string FullFile() {
+    std::string file;
+    const int first = DayNumber(2000, 1, 1);
+    for (int i = 0; i < kFullFile; ++i) {
+        const int day = first + i / 3;
+        std::string text;
+        if (i == kFullFile - 1)
+            AddLine(file, day, "1", "Return the needle to the shop");
+        else if (i % 3 == 0)
+            AddLine(
+                file, day, "",
+                text.append("Call the garage about car ").append(std::to_string(i)).append("\t"));
+        else if (i % 3 == 1)
+            AddLine(file, day, FiveDigits(day + 2),
+                    text.append("Dentist appointment ").append(std::to_string(i)));
+        else
+            AddLine(file, day, "1",
+                    text.append("Weekly team meeting, room ").append(std::to_string(i)));
+    }
+    return file;
+}
+
+// One offscreen application and one started main window for every benchmark of this file;
+// they live until the program ends.
+Startup& Started() {
+    static Startup* startup = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "vestrino_bench";
+        static char* argv[] = {name, nullptr};
+        new QApplication(argc, argv);
+        static QTemporaryDir folder;
+        QFile data(folder.filePath(QStringLiteral("vestrino.dat")));
+        if (!data.open(QIODevice::WriteOnly)) return static_cast<Startup*>(nullptr);
+        data.write(QByteArray::fromStdString(FullFile()));
+        data.close();
+        static FixedToday services;
+        static Startup started(folder.path(), services);
+        return started.Run({}) ? &started : nullptr;
+    }();
+    return *startup;
+}
+
+// Fill_Box with its pick of the 15th and the listing, for a month near the start of the
+// file and for the file's last month.
+void WindowFillMonth(benchmark::State& state) {
+    Startup& startup = Started();
+    if (startup.mainWindow() == nullptr) return state.SkipWithError("no main window");
+    if (startup.state().store.recordCount() != kFullFile)
+        return state.SkipWithError("file not loaded");
+    Cal& cal = *startup.mainWindow();
+    Selection& sel = startup.state().selection;
+    const CivilDate last = DateOf(std::stoi(startup.state().store.table().back().showDay));
+    sel.SelectedMonth = state.range(0) == 0 ? 1 : last.month;
+    sel.SelectedYear = state.range(0) == 0 ? 2000 : last.year;
+    sel.SelectedDay = 15;
+    for (auto _ : state) cal.Fill_Box(sel.SelectedMonth, sel.SelectedYear, sel.SelectedDay);
+    if (cal.Text1->text().isEmpty()) state.SkipWithError("nothing listed");
+}
+BENCHMARK(WindowFillMonth)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One press of "Go" that searches from row 1 and hits on the last row, which also shows its
+// month. The text alternates in letter case so that every press starts again at row 1.
+void WindowSearchPress(benchmark::State& state) {
+    Startup& startup = Started();
+    if (startup.mainWindow() == nullptr) return state.SkipWithError("no main window");
+    Cal& cal = *startup.mainWindow();
+    bool upper = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        cal.Text2->setText(upper ? QStringLiteral("NEEDLE") : QStringLiteral("needle"));
+        upper = !upper;
+        state.ResumeTiming();
+        cal.Command2_Click();
+    }
+    if (startup.state().selection.SelectedDayNumber !=
+        std::stoi(startup.state().store.table().back().showDay))
+        state.SkipWithError("missed the last row");
+}
+BENCHMARK(WindowSearchPress)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vestrino

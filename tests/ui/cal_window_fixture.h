@@ -1,0 +1,63 @@
+#pragma once
+// The real main window, started offscreen on a data file of the test's own, with a fixed
+// today, plus readers for the colours a user sees.
+
+#include <gtest/gtest.h>
+
+#include <QFrame>
+#include <memory>
+#include <string>
+
+#include "calendar/ui/cal.h"
+#include "calendar/ui/startup.h"
+#include "platform/colors.h"
+#include "store/day_number.h"
+#include "test_services.h"
+
+namespace vestrino::testing {
+
+// One line of vestrino.dat: a blank, the show day, the code, blanks up to column 14, the text.
+inline std::string DataLine(int showDay, const std::string& code, const std::string& text) {
+    std::string head = " " + FiveDigits(showDay) + code;
+    head.resize(14, ' ');
+    return head + text + "\r\n";
+}
+
+inline int TextColorOf(const QWidget* widget) {
+    return ToVbColor(widget->palette().color(QPalette::WindowText));
+}
+
+class CalWindowTest : public ::testing::Test {
+  protected:
+    // 15 March 2007, a Thursday.
+    static constexpr int kToday = 39156;
+
+    void Start(const std::string& data, int today = kToday) {
+        services.today = today;
+        folder.write("vestrino.dat", data);
+        startup = std::make_unique<Startup>(folder.path(), services);
+        ASSERT_TRUE(startup->Run({}));
+        cal = startup->mainWindow();
+        state = &startup->state();
+    }
+
+    // Picks `day` of the month shown, as a click on its cell.
+    void PickDay(int day) { cal->Label1_Click(cal->monthGrid().firstCell + day - 1); }
+    ClickLabel* CellOfDay(int day) const {
+        return cal->Label1[static_cast<size_t>(cal->monthGrid().firstCell + day - 1)];
+    }
+    // The cell's background colour, or -1 when it is transparent.
+    static int BackOf(const QLabel* cell) {
+        if (!cell->autoFillBackground()) return -1;
+        return ToVbColor(cell->palette().color(QPalette::Window));
+    }
+    static bool Framed(const QLabel* cell) { return cell->frameShape() == QFrame::Box; }
+
+    TestServices services;
+    DataFolder folder;
+    std::unique_ptr<Startup> startup;
+    Cal* cal = nullptr;
+    ProgramState* state = nullptr;
+};
+
+}  // namespace vestrino::testing
