@@ -44,41 +44,33 @@ class SkinTest : public AppearanceTest {
     }
 };
 
+// The backdrop keeps a border of width 2 in the Shapes colour unless `thinBlack` (width 1).
 struct SkinRow {
     int skin;
     Colour background, shapes, buttons;
-    bool filled, bordered;
-    Colour border;
-    int borderWidth;
+    bool filled, bordered, thinBlack;
 };
 
+constexpr bool kOn = true;
+constexpr bool kOff = false;
 const SkinRow kSkinRows[] = {
-    {0, Rgb(151, 150, 152), Rgb(81, 80, 82), Rgb(81, 80, 82), true, true, kBlack, 1},
-    {1, Rgb(50, 50, 255), Rgb(225, 225, 225), Rgb(225, 225, 225), false, true, Rgb(225, 225, 225),
-     2},
-    {2, Rgb(50, 170, 250), Rgb(222, 195, 152), Rgb(225, 190, 160), false, true, Rgb(222, 195, 152),
-     2},
-    {3, Rgb(240, 222, 173), Rgb(236, 208, 140), Rgb(236, 208, 140), false, true, Rgb(236, 208, 140),
-     2},
-    {4, Rgb(214, 183, 101), Rgb(214, 183, 101), Rgb(214, 183, 101), false, false,
-     Rgb(214, 183, 101), 2},
-    {5, kCustomBackground, kCustomShapes, kCustomButtons, true, true, kCustomShapes, 2},
-    {6, Rgb(0, 160, 0), Rgb(155, 226, 147), Rgb(155, 226, 147), true, true, Rgb(155, 226, 147), 2},
-    {7, Rgb(79, 92, 131), Rgb(223, 226, 236), Rgb(125, 138, 177), true, true, Rgb(223, 226, 236),
-     2},
-    {8, Rgb(120, 133, 134), Rgb(210, 214, 214), Rgb(210, 214, 214), false, true, Rgb(210, 214, 214),
-     2},
-    {9, Rgb(246, 202, 104), Rgb(135, 70, 2), Rgb(207, 122, 7), true, true, Rgb(135, 70, 2), 2},
+    {0, Rgb(151, 150, 152), Rgb(81, 80, 82), Rgb(81, 80, 82), kOn, kOn, true},
+    {1, Rgb(50, 50, 255), Rgb(225, 225, 225), Rgb(225, 225, 225), kOff, kOn, false},
+    {2, Rgb(50, 170, 250), Rgb(222, 195, 152), Rgb(225, 190, 160), kOff, kOn, false},
+    {3, Rgb(240, 222, 173), Rgb(236, 208, 140), Rgb(236, 208, 140), kOff, kOn, false},
+    {4, Rgb(214, 183, 101), Rgb(214, 183, 101), Rgb(214, 183, 101), kOff, kOff, false},
+    {5, kCustomBackground, kCustomShapes, kCustomButtons, kOn, kOn, false},
+    {6, Rgb(0, 160, 0), Rgb(155, 226, 147), Rgb(155, 226, 147), kOn, kOn, false},
+    {7, Rgb(79, 92, 131), Rgb(223, 226, 236), Rgb(125, 138, 177), kOn, kOn, false},
+    {8, Rgb(120, 133, 134), Rgb(210, 214, 214), Rgb(210, 214, 214), kOff, kOn, false},
+    {9, Rgb(246, 202, 104), Rgb(135, 70, 2), Rgb(207, 122, 7), kOn, kOn, false},
     // Art Deco's backdrop is the grey that marks days with reminders: the grid borders them.
-    {10, Rgb(224, 224, 224), Rgb(192, 192, 192), Rgb(192, 192, 192), false, false,
-     Rgb(192, 192, 192), 2},
-    {11, Rgb(157, 27, 27), Rgb(157, 27, 27), Rgb(157, 27, 27), false, false, Rgb(157, 27, 27), 2},
-    {12, Rgb(59, 58, 28), Rgb(213, 165, 73), Rgb(213, 165, 73), false, true, Rgb(213, 165, 73), 2},
-    {13, Rgb(113, 142, 178), Rgb(245, 245, 255), Rgb(245, 245, 255), false, true,
-     Rgb(245, 245, 255), 2},
-    {14, Rgb(150, 75, 50), Rgb(200, 100, 69), Rgb(200, 100, 69), true, true, Rgb(200, 100, 69), 2},
-    {15, Rgb(85, 104, 120), Rgb(85, 104, 120), Rgb(85, 104, 120), false, true, Rgb(85, 104, 120),
-     2},
+    {10, Rgb(224, 224, 224), Rgb(192, 192, 192), Rgb(192, 192, 192), kOff, kOff, false},
+    {11, Rgb(157, 27, 27), Rgb(157, 27, 27), Rgb(157, 27, 27), kOff, kOff, false},
+    {12, Rgb(59, 58, 28), Rgb(213, 165, 73), Rgb(213, 165, 73), kOff, kOn, false},
+    {13, Rgb(113, 142, 178), Rgb(245, 245, 255), Rgb(245, 245, 255), kOff, kOn, false},
+    {14, Rgb(150, 75, 50), Rgb(200, 100, 69), Rgb(200, 100, 69), kOn, kOn, false},
+    {15, Rgb(85, 104, 120), Rgb(85, 104, 120), Rgb(85, 104, 120), kOff, kOn, false},
 };
 
 TEST_F(SkinTest, EachSkinSetsItsColoursBackdropPictureAndTextColours) {
@@ -105,8 +97,8 @@ TEST_F(SkinTest, EachSkinSetsItsColoursBackdropPictureAndTextColours) {
         EXPECT_EQ(backdrop.bordered, row.bordered);
         EXPECT_EQ(backdrop.fillColour, row.shapes);
         if (row.bordered) {
-            EXPECT_EQ(backdrop.borderColour, row.border);
-            EXPECT_EQ(backdrop.borderWidth, row.borderWidth);
+            EXPECT_EQ(backdrop.borderColour, row.thinBlack ? kBlack : row.shapes);
+            EXPECT_EQ(backdrop.borderWidth, row.thinBlack ? 1 : 2);
         }
         const QPixmap& picture = cal->skinSurface().picture();
         EXPECT_EQ(picture.isNull(), row.skin == kCustomSkin);
