@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 
 #include "appearance/colour.h"
 #include "appearance/skins.h"
@@ -85,6 +86,8 @@ Datetype::Datetype(ProgramState& state, Cal& cal)
     BuildMenus();
     ConnectControls();
     setFixedSize(sizeHint());
+    if (QScreen* screen = cal.screen())
+        move(screen->availableGeometry().center() - rect().center());
 
     // Load.
     setWindowIcon(cal.windowIcon());
