@@ -22,10 +22,6 @@ class AppearanceTest : public ::testing::Test {
   protected:
     AppearanceTest() { services.today = DayNumber(2007, 3, 15); }
 
-    static void SetUpTestSuite() {
-        pictures_ = new QTemporaryDir;
-        ASSERT_TRUE(WriteSkinPictures(pictures_->path()));
-    }
     static void TearDownTestSuite() {
         delete pictures_;
         pictures_ = nullptr;
@@ -40,7 +36,7 @@ class AppearanceTest : public ::testing::Test {
     }
     void CopyPicture(const char* name) const {
         const QString file = QString::fromLatin1(name);
-        QFile::copy(QDir(pictures_->path()).filePath(file), QDir(folder.path()).filePath(file));
+        QFile::copy(QDir(Pictures()).filePath(file), QDir(folder.path()).filePath(file));
     }
     void CopyAllPictures() const {
         for (const SkinPictureFile& file : SkinPictureFiles())
@@ -57,6 +53,15 @@ class AppearanceTest : public ::testing::Test {
     DataFolder folder;
 
   private:
+    // Drawn on first use, once for the test suite.
+    static QString Pictures() {
+        if (pictures_ == nullptr) {
+            pictures_ = new QTemporaryDir;
+            EXPECT_TRUE(WriteSkinPictures(pictures_->path()));
+        }
+        return pictures_->path();
+    }
+
     std::unique_ptr<Startup> startup_;
     static inline QTemporaryDir* pictures_ = nullptr;
 };
