@@ -134,14 +134,9 @@ void Cal::colorformat_cal() {
     skinSurface().clearPicture();
     SetWindowColour(surface_, background);
     skinSurface().setBackdrop(BackdropFor(BackdropChange{}, AsColour(shapes)));
-    for (QWidget* w : {static_cast<QWidget*>(Text2), static_cast<QWidget*>(Text3),
-                       static_cast<QWidget*>(Command2), static_cast<QWidget*>(Command3),
-                       static_cast<QWidget*>(Command4), static_cast<QWidget*>(Command5),
-                       static_cast<QWidget*>(Combo1)})
+    for (QWidget* w : QList<QWidget*>{Text2, Text3, Command2, Command3, Command4, Command5, Combo1})
         SetBackColor(w, buttons);
-    for (QWidget* w :
-         {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text4), static_cast<QWidget*>(Text5)})
-        SetBackColor(w, AsSetting(kWhite));
+    for (QWidget* w : QList<QWidget*>{Text1, Text4, Text5}) SetBackColor(w, AsSetting(kWhite));
     for (QPushButton* month : Command1) {
         SetBackColor(month, shapes);
         SetTextColor(month, s.userFontColor.value());
@@ -173,9 +168,7 @@ void Cal::autocontrast_cal() {
     }
 
     a.ButtonsTextColor = AsSetting(textcontrast(AsColour(s.buttonsColor.value())));
-    for (QWidget* w : {static_cast<QWidget*>(Text2), static_cast<QWidget*>(Command2),
-                       static_cast<QWidget*>(Command3), static_cast<QWidget*>(Command4),
-                       static_cast<QWidget*>(Command5), static_cast<QWidget*>(Combo1)})
+    for (QWidget* w : QList<QWidget*>{Text2, Command2, Command3, Command4, Command5, Combo1})
         SetTextColor(w, a.ButtonsTextColor);
 }
 

@@ -181,8 +181,7 @@ TEST_F(DatetypeTest, ChangeFontRestylesTheMainWindowAtOnceAndCancelChangesNothin
     EXPECT_FALSE(s.userFontBold.value());
     EXPECT_TRUE(s.userFontItalic.value());
     EXPECT_EQ(s.userFontColor.value(), 255);
-    for (QWidget* w : {static_cast<QWidget*>(cal->Command1[0]), static_cast<QWidget*>(cal->Label12),
-                       static_cast<QWidget*>(cal->Label2[6]), static_cast<QWidget*>(cal->Text1)}) {
+    for (QWidget* w : QList<QWidget*>{cal->Command1[0], cal->Label12, cal->Label2[6], cal->Text1}) {
         EXPECT_EQ(w->font().family(), QStringLiteral("Comic Sans MS"));
         EXPECT_EQ(w->font().pointSizeF(), 10);
         EXPECT_TRUE(w->font().italic());
@@ -209,8 +208,7 @@ TEST_F(DatetypeTest, ResetDefaultShowsTheDefaultFontAtOnceWithoutWriting) {
     EXPECT_TRUE(now.userFontBold.value());
     EXPECT_FALSE(now.userFontItalic.value());
     EXPECT_EQ(now.userFontColor.value(), 0);
-    for (QWidget* w : {static_cast<QWidget*>(cal->Command1[11]), static_cast<QWidget*>(cal->Label4),
-                       static_cast<QWidget*>(cal->Combo1)}) {
+    for (QWidget* w : QList<QWidget*>{cal->Command1[11], cal->Label4, cal->Combo1}) {
         EXPECT_EQ(w->font().family(), QStringLiteral("MS Sans Serif"));
         EXPECT_EQ(w->font().pointSizeF(), 8.25);
         EXPECT_TRUE(w->font().bold());
