@@ -26,12 +26,25 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent)
     : QScrollBar(orientation, parent) {
     connect(this, &QScrollBar::valueChanged, this, &ScrollBar::Change);
     connect(this, &QScrollBar::sliderMoved, this, &ScrollBar::Scroll);
+    // Qt steps by the arrow or track part clicked, not by the end it lies at; with the larger
+    // number at the top (left) end, turn each step round so it moves towards the click.
+    connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {
+        if (!invertedAppearance()) return;
+        switch (action) {
+            case SliderSingleStepAdd: setSliderPosition(value() - singleStep()); break;
+            case SliderSingleStepSub: setSliderPosition(value() + singleStep()); break;
+            case SliderPageStepAdd: setSliderPosition(value() - pageStep()); break;
+            case SliderPageStepSub: setSliderPosition(value() + pageStep()); break;
+            default: break;
+        }
+    });
 }
 
 void ScrollBar::setEnds(int first, int last) {
     const bool reversed = first > last;
     setInvertedAppearance(reversed);
-    setInvertedControls(reversed);
+    // Scroll bars turn the wheel round by default; the wheel moves the thumb as it turns.
+    setInvertedControls(!reversed);
     setRange(std::min(first, last), std::max(first, last));
 }
 

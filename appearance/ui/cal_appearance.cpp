@@ -1,7 +1,58 @@
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+
+#include "appearance/colour.h"
+#include "appearance/skins.h"
+#include "appearance/ui/datetype.h"
+#include "appearance/ui/skin_surface.h"
 #include "calendar/ui/cal.h"
+#include "platform/button_pictures.h"
 #include "platform/colors.h"
+#include "platform/pictures.h"
+#include "platform/services.h"
 
 namespace vestrino {
+
+namespace {
+
+const QString kPictureFailed =
+    QStringLiteral("Skin file not found or is corrupted.  Reverting to custom colors");
+
+int AsSetting(Colour colour) {
+    return static_cast<int>(colour);
+}
+Colour AsColour(int setting) {
+    return static_cast<Colour>(setting) & kWhite;
+}
+
+ColourSet CustomColours(const Settings& s) {
+    return {AsColour(s.customBackgroundColor.value()), AsColour(s.customShapesColor.value()),
+            AsColour(s.customButtonsColor.value())};
+}
+
+// Set with the program's own number, so the file gets them as decimal numbers.
+void SetColoursInEffect(Settings& s, const ColourSet& colours) {
+    s.backgroundColor.Set(AsSetting(colours.background));
+    s.shapesColor.Set(AsSetting(colours.shapes));
+    s.buttonsColor.Set(AsSetting(colours.buttons));
+}
+
+// The window's own colour only: the controls on it keep their system colours.
+void SetWindowColour(QWidget* widget, int color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, FromVbColor(color));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+int YearLabelTop(double fontSize) {
+    if (fontSize == 10) return 270;
+    if (fontSize == 9) return 271;
+    return 272;  // 8.25 and every other size
+}
+
+}  // namespace
 
 // Every control of the main window whose font and text colour follow the settings.
 void Cal::ApplyUserFont() {
@@ -23,10 +74,120 @@ void Cal::ApplyUserFont() {
     }
 }
 
-void Cal::viewchange_cal() {}
-void Cal::colorformat_cal() {}
-void Cal::autocontrast_cal() {}
-void Cal::FirstRunSave() {}
-void Cal::mnuConfig_Click() {}
+SkinSurface& Cal::skinSurface() {
+    if (skinSurface_ == nullptr) skinSurface_ = new SkinSurface(surface_, Shape1, this);
+    return *skinSurface_;
+}
+
+void Cal::viewchange_cal() {
+    Settings& s = state_.settings;
+
+    // The count rows' scroll bars and the year label sit by the font's size and name.
+    int barTops[3] = {252, 267, 282};
+    int yearTop = YearLabelTop(s.userFontSize.value());
+    if (s.userFontName.value() == "Comic Sans MS") {
+        yearTop -= 2;
+        barTops[0] = 255;
+        barTops[1] = 270;
+        barTops[2] = 285;
+    }
+    HScroll1->move(HScroll1->x(), barTops[0]);
+    HScroll3->move(HScroll3->x(), barTops[1]);
+    HScroll4->move(HScroll4->x(), barTops[2]);
+    Label12->move(Label12->x(), yearTop);
+
+    bool pictureFailed = false;
+    const int index = s.skinIndex.value();
+    if (const Skin* skin = FindSkin(index)) {
+        SetColoursInEffect(s, *SkinColours(index, CustomColours(s)));
+        colorformat_cal();
+        if (index != kCustomSkin) {
+            skinSurface().setBackdrop(BackdropFor(skin->backdrop, AsColour(s.shapesColor.value())));
+            QPixmap picture;
+            const QString path =
+                QDir(state_.folder).filePath(QString::fromLatin1(skin->mainPicture));
+            if (LoadPictureChecked(path, picture) == PictureLoad::Loaded)
+                skinSurface().setPicture(picture);
+            else
+                pictureFailed = true;
+        }
+    }
+    surface_->update();
+    autocontrast_cal();
+
+    if (pictureFailed) {
+        // SkinIndex stays, so the next application tries the file again.
+        state_.services.MessageBox(this, kPictureFailed, MsgButtons::OK, MsgIcon::None);
+        SetColoursInEffect(s, CustomColours(s));
+        colorformat_cal();
+        surface_->update();
+        autocontrast_cal();
+    }
+}
+
+void Cal::colorformat_cal() {
+    const Settings& s = state_.settings;
+    const int background = s.backgroundColor.value();
+    const int shapes = s.shapesColor.value();
+    const int buttons = s.buttonsColor.value();
+
+    skinSurface().clearPicture();
+    SetWindowColour(surface_, background);
+    skinSurface().setBackdrop(BackdropFor(BackdropChange{}, AsColour(shapes)));
+    for (QWidget* w : QList<QWidget*>{Text2, Text3, Command2, Command3, Command4, Command5, Combo1})
+        SetBackColor(w, buttons);
+    for (QWidget* w : QList<QWidget*>{Text1, Text4, Text5}) SetBackColor(w, AsSetting(kWhite));
+    for (QPushButton* month : Command1) {
+        SetBackColor(month, shapes);
+        SetTextColor(month, s.userFontColor.value());
+    }
+    for (ActionButton* year : {Command6, Command7}) {
+        SetBackColor(year, shapes);
+        if (year->icon().isNull()) {
+            year->setIcon(QIcon(YearArrowPicture(year == Command6)));
+            year->setIconSize(year->size() - QSize(4, 4));
+        }
+    }
+    surface_->update();
+}
+
+void Cal::autocontrast_cal() {
+    const Settings& s = state_.settings;
+    if (s.userFontColor.value() != 0) return;
+    AppearanceState& a = state_.appearance;
+
+    a.BackgroundTextColor = AsSetting(textcontrast(AsColour(s.backgroundColor.value())));
+    for (QLabel* label : {Label4, Label5, Label6, Label7, Label9, Label10, Label11, Label12})
+        SetTextColor(label, a.BackgroundTextColor);
+    for (QLabel* label : Label2) SetTextColor(label, a.BackgroundTextColor);
+
+    a.ShapesTextColor = AsSetting(textcontrast(AsColour(s.shapesColor.value())));
+    for (QPushButton* month : Command1) {
+        SetTextColor(month, a.ShapesTextColor);
+        month->update();
+    }
+
+    a.ButtonsTextColor = AsSetting(textcontrast(AsColour(s.buttonsColor.value())));
+    for (QWidget* w : QList<QWidget*>{Text2, Command2, Command3, Command4, Command5, Combo1})
+        SetTextColor(w, a.ButtonsTextColor);
+}
+
+// First run: the configuration's save step writes the whole settings file, without showing
+// the window.
+void Cal::FirstRunSave() {
+    Datetype dialog(state_, *this);
+    dialog.CommandOne();
+}
+
+void Cal::mnuConfig_Click() {
+    if (DatetypeWindow != nullptr && DatetypeWindow->isVisible()) {
+        DatetypeWindow->raise();
+        DatetypeWindow->activateWindow();
+        return;
+    }
+    DatetypeWindow = new Datetype(state_, *this);
+    DatetypeWindow->setAttribute(Qt::WA_DeleteOnClose);
+    DatetypeWindow->show();
+}
 
 }  // namespace vestrino

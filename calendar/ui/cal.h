@@ -5,6 +5,7 @@
 // edit and delete, appearance).
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 
 #include "calendar/month_grid.h"
@@ -17,6 +18,9 @@ class QFrame;
 class QLabel;
 
 namespace vestrino {
+
+class Datetype;
+class SkinSurface;
 
 class Cal : public QMainWindow {
     Q_OBJECT
@@ -82,6 +86,10 @@ public:
     void colorformat_cal();
     void autocontrast_cal();
     void ApplyUserFont();
+    // The skin's picture and grid backdrop behind the controls; made on first use.
+    SkinSurface& skinSurface();
+    SkinSurface* skinSurface_ = nullptr;
+    QPointer<Datetype> DatetypeWindow;  // the configuration window while it is open
     // ---- menus
     void mnuConfig_Click();
 

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Starts the built program under Xvfb in an empty data folder, waits for its main window and
-# ends it through the exit corner at the bottom left of the window.
+# Starts the built program under Xvfb in a new data folder holding only the skin pictures (as
+# the run script prepares it), waits for its main window and ends it through the exit corner
+# at the bottom left of the window.
 set -euo pipefail
 vestrino="$1"
+make_skins="$2"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
+"$root/scripts/prepare_data_folder.sh" "$make_skins" "$data"
 cd "$data"
 
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
