@@ -50,7 +50,7 @@ class AppearanceTest : public ::testing::Test {
     ProgramState& state() { return startup_->state(); }
 
     TestServices services;
-    DataFolder folder;
+    DataFolder folder{DataFolder::Contents::Empty};
 
   private:
     // Drawn on first use, once for the test suite.

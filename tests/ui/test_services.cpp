@@ -2,8 +2,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 
 namespace vestrino::testing {
+
+DataFolder::DataFolder(Contents contents) {
+    if (contents == Contents::Empty) return;
+    QImage picture(570, 360, QImage::Format_RGB32);
+    picture.fill(QColor(151, 150, 152));
+    picture.save(QDir(dir_.path()).filePath(QStringLiteral("vn shadow.jpg")), "JPEG");
+}
 
 std::string DataFolder::file(const char* name) const {
     return QDir(dir_.path()).filePath(QString::fromLatin1(name)).toStdString();

@@ -60,9 +60,12 @@ public:
     }
 };
 
-// A fresh data folder for one test.
+// A fresh data folder for one test. Like a user's ready data folder it holds a picture for
+// the first-run skin, so starting the main window shows no picture message.
 class DataFolder {
 public:
+    enum class Contents { DefaultSkinPicture, Empty };
+    explicit DataFolder(Contents contents = Contents::DefaultSkinPicture);
     QString path() const { return dir_.path(); }
     std::string file(const char* name) const;
     void write(const char* name, const std::string& bytes) const;
