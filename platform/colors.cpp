@@ -23,9 +23,14 @@ std::string ToCp1252(const QString& text) { return Utf8ToCp1252(text.toStdString
 void SetTextColor(QWidget* widget, int color) {
     QPalette palette = widget->palette();
     const QColor c = FromVbColor(color);
-    palette.setColor(QPalette::WindowText, c);
-    palette.setColor(QPalette::ButtonText, c);
-    palette.setColor(QPalette::Text, c);
+    // A disabled control shows its text faded, so it reads as unavailable on any colour.
+    QColor faded = c;
+    faded.setAlpha(100);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        palette.setColor(QPalette::Active, role, c);
+        palette.setColor(QPalette::Inactive, role, c);
+        palette.setColor(QPalette::Disabled, role, faded);
+    }
     widget->setPalette(palette);
 }
 

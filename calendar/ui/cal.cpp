@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
 
@@ -185,12 +185,16 @@ void Cal::ConnectControls() {
 }
 
 void Cal::ShowToday() {
-    Combo1->clear();
-    for (const char* item :
-         {"One day only", "Daily for X days", "Weekly for X weeks", "Monthly for X months",
-          "Bi-Monthly for X months", "Quarterly for X quarters", "Semi-Annually for X \xc2\xbd years",
-          "Annually for X years", "More reminder options..."})
-        Combo1->addItem(QString::fromUtf8(item));
+    {
+        // Filling the list must not pick a type: the first item added would be selected.
+        QSignalBlocker quiet(Combo1);
+        Combo1->clear();
+        for (const char* item : {"One day only", "Daily for X days", "Weekly for X weeks",
+                                 "Monthly for X months", "Bi-Monthly for X months",
+                                 "Quarterly for X quarters", "Semi-Annually for X \xc2\xbd years",
+                                 "Annually for X years", "More reminder options..."})
+            Combo1->addItem(QString::fromUtf8(item));
+    }
     Combo1->clearSelection(QStringLiteral("        Select Reminder Type"));
     Selection& sel = state_.selection;
     sel.SelectedCell = -1;

@@ -50,6 +50,9 @@ TEST_F(StartupTest, NormalRunCreatesTheDataFileAndShowsTheMainWindow) {
     Cal* cal = startup.mainWindow();
     EXPECT_EQ(cal->Combo1->count(), 9);
     EXPECT_EQ(cal->Combo1->itemText(8), QStringLiteral("More reminder options..."));
+    EXPECT_EQ(cal->Combo1->currentIndex(), -1);  // no type picked until a double-click
+    EXPECT_TRUE(cal->HScroll1->isHidden());
+    EXPECT_TRUE(cal->Label7->isHidden());
     cal->Combo1_DropDown();
     EXPECT_GE(cal->Combo1->maxVisibleItems(), 9);
     EXPECT_EQ(cal->surface()->size(), QSize(570, 360));
