@@ -1,6 +1,8 @@
 #include "calendar/ui/startup.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "appearance/skins.h"
 #include "calendar/ui/cal.h"
@@ -47,6 +49,11 @@ bool Startup::RunPopup() {
     popup_ = std::make_unique<Reminder>(*state_);
     popup_->Form_Load();
     if (popup_->finished()) return false;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect place = popup_->geometry();
+        place.moveCenter(screen->availableGeometry().center());
+        popup_->move(place.topLeft());
+    }
     popup_->show();
     return true;
 }

@@ -2,6 +2,8 @@
 # built program at a fixed time (libfaketime), under the Xvfb display the test started.
 # Source it with the program's path in $vestrino.
 
+popup_lib="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+
 fail() { echo "FAIL: $1"; exit 1; }
 
 # Re-runs the calling script under its own Xvfb display (POPUP_TRACE=1 traces it). The search
@@ -49,8 +51,10 @@ wait_for_end() {
 # due line was the last. "ends": the program must end without showing it.
 run_popup() {
     local when="$1" expect="$2" wid="" pid
-    # libfaketime is preloaded ahead of the sanitizer runtime in sanitizer builds.
+    # In sanitizer builds libfaketime is preloaded ahead of the sanitizer runtime, and the
+    # system libraries' own leaks are not the program's.
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+        LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$popup_lib/lsan.supp" \
         faketime "$when" "$vestrino" reminder &
     pid=$!
     for _ in $(seq 1 150); do
