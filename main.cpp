@@ -4,6 +4,7 @@
 #include "calendar/ui/startup.h"
 #include "platform/services.h"
 #include "platform/system.h"
+#include "popup/ui/reminder.h"
 
 int main(int argc, char** argv) {
     if (!vestrino::DisplayAvailable()) return 1;
@@ -13,5 +14,9 @@ int main(int argc, char** argv) {
     vestrino::Services services;
     vestrino::Startup startup(QDir::currentPath(), services);
     if (!startup.Run(QApplication::arguments().mid(1))) return 0;
+    // Every way out of the pop-up ends the program.
+    if (vestrino::Reminder* popup = startup.popup())
+        QObject::connect(popup, &vestrino::Reminder::Finished, &app,
+                         [] { QCoreApplication::exit(0); });
     return QApplication::exec();
 }

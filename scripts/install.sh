@@ -18,9 +18,21 @@ apps_dir="${XDG_DATA_HOME:-$HOME/.local/share}/applications"
 autostart_dir="${XDG_CONFIG_HOME:-$HOME/.config}/autostart"
 data="${VESTRINO_DATA:-$HOME/Vestrino}"
 
-mkdir -p "$bin_dir" "$apps_dir" "$autostart_dir"
+mkdir -p "$bin_dir" "$apps_dir" "$autostart_dir" "$data"
 install -m 755 "$build/vestrino" "$bin_dir/vestrino"
-"$root/scripts/prepare_data_folder.sh" "$build/make_skins" "$data"
+
+# The skin pictures join the data folder without replacing any already there. The names of
+# those put there are added to .vestrino-pictures, so that uninstall.sh takes away only these.
+pictures="$(mktemp -d)"
+trap 'rm -rf "$pictures"' EXIT
+QT_QPA_PLATFORM=offscreen "$build/make_skins" "$pictures"
+for picture in "$pictures"/*; do
+    name="$(basename "$picture")"
+    if [ ! -e "$data/$name" ]; then
+        cp "$picture" "$data/"
+        echo "$name" >> "$data/.vestrino-pictures"
+    fi
+done
 
 # Desktop entries quote the program's path; Path= starts it in the data folder.
 exec_path="\"$bin_dir/vestrino\""

@@ -1,11 +1,15 @@
 #include "calendar/ui/startup.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 
+#include "appearance/skins.h"
 #include "calendar/ui/cal.h"
 #include "calendar/ui/program_state.h"
 #include "platform/services.h"
 #include "platform/system.h"
+#include "popup/ui/reminder.h"
 #include "store/day_number.h"
 #include "store/settings_file.h"
 
@@ -22,6 +26,37 @@ Startup::Startup(const QString& folder, Services& services)
     : folder_(folder), services_(services) {}
 
 Startup::~Startup() = default;
+
+namespace {
+
+// The pop-up follows the colours of the skin in effect, as the main window would set them.
+void ApplySkinColours(Settings& s) {
+    const ColourSet custom{static_cast<Colour>(s.customBackgroundColor.value()),
+                           static_cast<Colour>(s.customShapesColor.value()),
+                           static_cast<Colour>(s.customButtonsColor.value())};
+    const std::optional<ColourSet> colours = SkinColours(s.skinIndex.value(), custom);
+    if (!colours) return;
+    s.backgroundColor.Set(static_cast<int>(colours->background));
+    s.shapesColor.Set(static_cast<int>(colours->shapes));
+    s.buttonsColor.Set(static_cast<int>(colours->buttons));
+}
+
+}  // namespace
+
+// The main window is never shown in a pop-up run; the pop-up alone decides when it ends.
+bool Startup::RunPopup() {
+    ApplySkinColours(state_->settings);
+    popup_ = std::make_unique<Reminder>(*state_);
+    popup_->Form_Load();
+    if (popup_->finished()) return false;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect place = popup_->geometry();
+        place.moveCenter(screen->availableGeometry().center());
+        popup_->move(place.topLeft());
+    }
+    popup_->show();
+    return true;
+}
 
 bool Startup::Run(const QStringList& arguments) {
     instance_ = std::make_unique<SingleInstance>(folder_);
@@ -44,8 +79,12 @@ bool Startup::Run(const QStringList& arguments) {
                              MsgIcon::Exclamation);
 
     if (IsReminderRun(arguments)) {
-        // The pop-up ends the program itself; the main window is never shown.
-        return false;
+        if (read.firstRun) {
+            // The first run's save step needs the main window, which stays hidden.
+            Cal hidden(state);
+            hidden.FirstRunSave();
+        }
+        return RunPopup();
     }
 
     state.store.ReadDataFile();

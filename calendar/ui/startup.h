@@ -8,6 +8,7 @@
 namespace vestrino {
 
 class Cal;
+class Reminder;
 class SingleInstance;
 class Services;
 struct ProgramState;
@@ -16,21 +17,27 @@ struct ProgramState;
 bool IsReminderRun(const QStringList& arguments);
 
 class Startup {
-public:
+  public:
     Startup(const QString& folder, Services& services);
     ~Startup();
     // Runs the start-up steps. Returns false when the program should end at once (a second
-    // copy, or a pop-up run that has finished); otherwise the main window is shown.
+    // copy, or a pop-up run with nothing to show); otherwise the main window or the pop-up is
+    // shown and the event loop runs. A pop-up run ends the loop on the pop-up's Finished().
     bool Run(const QStringList& arguments);
     Cal* mainWindow() const { return cal_.get(); }
+    // The pop-up of a pop-up run; null in a normal run.
+    Reminder* popup() const { return popup_.get(); }
     ProgramState& state() { return *state_; }
 
-private:
+  private:
+    bool RunPopup();
+
     QString folder_;
     Services& services_;
     std::unique_ptr<SingleInstance> instance_;
     std::unique_ptr<ProgramState> state_;
     std::unique_ptr<Cal> cal_;
+    std::unique_ptr<Reminder> popup_;
 };
 
 }  // namespace vestrino

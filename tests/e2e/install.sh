@@ -26,4 +26,12 @@ echo " 39156    1   Keep me" > "$home/Vestrino/vestrino.dat"
 [ ! -e "$autostart" ] || fail "login entry left behind"
 [ ! -e "$menu" ] || fail "menu entry left behind"
 [ -f "$home/Vestrino/vestrino.dat" ] || fail "data file removed"
+[ ! -e "$home/Vestrino/vn shadow.jpg" ] || fail "pictures left behind"
+[ "$(ls -A "$home/Vestrino")" = "vestrino.dat" ] || fail "data folder holds more than the data"
+
+# With nothing of the user's in it, the data folder goes too.
+rm "$home/Vestrino/vestrino.dat"
+"$root/scripts/install.sh" --build-dir "$build" >/dev/null
+"$root/scripts/uninstall.sh" >/dev/null
+[ ! -e "$home/Vestrino" ] || fail "empty data folder left behind"
 echo "install test passed"

@@ -1,0 +1,271 @@
+#include "popup/ui/reminder.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "appearance/skins.h"
+#include "calendar/field_values.h"
+#include "calendar/ui/program_state.h"
+#include "platform/button_pictures.h"
+#include "platform/colors.h"
+#include "platform/controls.h"
+#include "platform/locale_names.h"
+#include "platform/pictures.h"
+#include "platform/services.h"
+#include "scheduling/current_set.h"
+#include "scheduling/edit_delete.h"
+#include "store/settings_file.h"
+
+namespace vestrino {
+
+namespace {
+
+const QString kSkinFileMessage =
+    QStringLiteral("Skin file not found or is corrupted.  Reverting to custom colors");
+
+QPushButton* PictureButton(const QString& word, QWidget* parent) {
+    auto* button = new QPushButton(parent);
+    const QPixmap face = PopupButtonFace(word);
+    button->setIcon(QIcon(face));
+    button->setIconSize(face.size());
+    button->setToolTip(word);
+    return button;
+}
+
+}  // namespace
+
+Reminder::Reminder(ProgramState& state, QWidget* parent) : QWidget(parent), state_(state) {
+    setWindowTitle(QStringLiteral("                          Reminder"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(Twips(4740), Twips(3000));
+
+    Label1 = new QLabel(this);
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setAlignment(Qt::AlignCenter);
+    QFont design(QStringLiteral("MS Sans Serif"));
+    design.setPointSizeF(8.25);
+    design.setBold(true);
+    Label1->setFont(design);
+    SetBackColor(Label1, static_cast<int>(kWhite));
+    SetTextColor(Label1, static_cast<int>(kBlack));
+    PlaceTwips(Label1, 330, 495, 4080, 270);
+
+    Text1 = new TextBox(this);
+    Text1->setFrameStyle(QFrame::NoFrame);
+    // No scroll bar of its own; one appears only for a text too long for the box.
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    SetBackColor(Text1, static_cast<int>(kWhite));
+    PlaceTwips(Text1, 330, 765, 4080, 1470);
+
+    Command1 = PictureButton(QStringLiteral("Next"), this);
+    PlaceTwips(Command1, 1106, 2370, 1035, 375);
+    Command2 = PictureButton(QStringLiteral("Delete"), this);
+    PlaceTwips(Command2, 2599, 2370, 1035, 375);
+
+    connect(Command1, &QPushButton::clicked, this, &Reminder::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Reminder::Command2_Click);
+    Command1->installEventFilter(this);
+    Command1->setFocus();
+}
+
+QString Reminder::FilePath(const char* name) const {
+    return QDir(state_.folder).filePath(QString::fromLatin1(name));
+}
+
+void Reminder::Form_Load() {
+    Settings& s = state_.settings;
+    ReminderStore& store = state_.store;
+    const int today = state_.Today;
+    const std::string folder = state_.folder.toStdString();
+
+    viewchange_re();
+
+    const std::string dataPath = ResolveFilePath(store.folder(), kDataFileName);
+    CreateIfMissing(dataPath);
+    if (FileLength(dataPath) <= 0) return End();
+
+    const PopupRunCount run = CountPopupRun(s.popupCountDay.value(), s.popupShowCount.value(),
+                                            s.bootShowCount.value(), today);
+    s.popupShowCount.Set(run.showCount);
+
+    // The font lines are taken again from the file as it stands now.
+    const Settings fresh = SettingsFromLines(ReadSettingsLines(folder), today);
+    s.userFontName = fresh.userFontName;
+    s.userFontSize = fresh.userFontSize;
+    s.userFontBold = fresh.userFontBold;
+    s.userFontItalic = fresh.userFontItalic;
+    s.userFontColor = fresh.userFontColor;
+
+    ReportWrite(RewriteSettingsAfterPopup(folder, s, today));
+    ApplyUserFont();
+    if (!run.show) return End();
+
+    // LastPopupDay in memory is still the value read at start-up.
+    daysSinceLastPopup_ = today - s.lastPopupDay.value();
+    store.ReadDataFile();
+    ReportWrite(store.SortDataFile());
+    dueList_ = SelectDueLines(store.table(), today, daysSinceLastPopup_);
+    if (dueList_.empty()) return End();
+    dueIndex_ = 0;
+    loadreminders();
+}
+
+void Reminder::ApplyUserFont() {
+    const Settings& s = state_.settings;
+    QFont font(FromCp1252(s.userFontName.value()));
+    font.setPointSizeF(s.userFontSize.value() > 0 ? s.userFontSize.value() : 8.25);
+    font.setBold(s.userFontBold.value());
+    font.setItalic(s.userFontItalic.value());
+    for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Label1)}) {
+        w->setFont(font);
+        SetTextColor(w, s.userFontColor.value());
+    }
+}
+
+void Reminder::loadreminders() {
+    ++dueIndex_;
+    if (dueIndex_ > static_cast<int>(dueList_.size())) return End();
+    const DueEntry& entry = dueList_[static_cast<size_t>(dueIndex_ - 1)];
+    Text1->setText(FromCp1252(entry.record.text));
+    Label1->setText(FromCp1252(DueHeading(entry, state_.settings.ukDates, SystemWeekdayNames())));
+}
+
+void Reminder::Command1_Click() {
+    if (!finished_) loadreminders();
+}
+
+void Reminder::Command1_KeyPress(int keyAscii) {
+    if (keyAscii == 13) Command1_Click();
+}
+
+void Reminder::Command2_Click() {
+    if (finished_ || dueIndex_ < 1 || dueIndex_ > static_cast<int>(dueList_.size())) return;
+    const Record& shown = dueList_[static_cast<size_t>(dueIndex_ - 1)].record;
+    const std::string text = shown.text;
+    const int showDay = LeadingNumber(shown.showDay);
+    ReminderStore& store = state_.store;
+
+    ReminderTable kept;
+    QString message;
+    if (EndsWithLoneMark(text)) {
+        kept = PopupDeleteLone(store.table(), showDay, text);
+        message = QStringLiteral("Reminder Deleted");
+    } else {
+        const SetInfo sets = FindSets(store.table(), text, showDay);
+        ScopeQuestion question;
+        question.caption = QStringLiteral("Delete Reminders");
+        question.label =
+            sets.severalSets
+                ? QStringLiteral(
+                      "Click to delete All Reminders like this one, just this One or "
+                      "the Current Set of Reminders")
+                : QStringLiteral("Click to delete All Reminders like this one or just this One");
+        question.currentSetEnabled = sets.severalSets;
+        const DialogAnswer answer = state_.services.AskScope(this, question);
+        switch (answer) {
+            case DialogAnswer::All:
+                message = QStringLiteral("Deleted All Occurrences");
+                break;
+            case DialogAnswer::One:
+                message = QStringLiteral("Deleted One Occurrence");
+                break;
+            case DialogAnswer::CurrentSet:
+                message = QStringLiteral("Deleted Current Set of Occurrences");
+                break;
+            default:
+                return;  // Cancel, or the dialog closed: the same line stays
+        }
+        kept = PopupDeleteWithScope(store.table(), showDay, text, answer);
+    }
+
+    // A failed write leaves the file and the line on display as they were.
+    if (!ReportWrite(store.Rewrite(kept, false))) return;
+    Text1->setText(message);
+    state_.services.Pause(1000);
+    if (finished_) return;  // closed during the pause
+
+    store.ReadDataFile();
+    ReportWrite(store.SortDataFile());
+    loadreminders();
+}
+
+void Reminder::Form_Unload() {
+    End();
+}
+
+void Reminder::End() {
+    if (finished_) return;
+    finished_ = true;
+    hide();
+    emit Finished();
+}
+
+void Reminder::viewchange_re() {
+    Settings& s = state_.settings;
+    const Skin* skin = FindSkin(s.skinIndex.value());
+    if (skin && !skin->popupPicture.empty()) {
+        const QString name = QString::fromLatin1(skin->popupPicture.data(),
+                                                 static_cast<qsizetype>(skin->popupPicture.size()));
+        QPixmap loaded;
+        switch (LoadPictureChecked(QDir(state_.folder).filePath(name), loaded)) {
+            case PictureLoad::Loaded:
+                picture_ = loaded;
+                break;
+            case PictureLoad::Missing:
+                state_.services.MessageBox(this, kSkinFileMessage, MsgButtons::OK, MsgIcon::None);
+                // In memory only: the settings file keeps its colour lines.
+                s.backgroundColor.Set(s.customBackgroundColor.value());
+                s.buttonsColor.Set(s.customButtonsColor.value());
+                break;
+            case PictureLoad::NotAPicture:
+                return;  // the window keeps its design colours
+        }
+    }
+    colorformat_re();
+}
+
+void Reminder::colorformat_re() {
+    const Settings& s = state_.settings;
+    SetBackColor(this, s.backgroundColor.value());
+    SetBackColor(Command1, s.buttonsColor.value());
+    SetBackColor(Command2, s.buttonsColor.value());
+    SetTextColor(Label1, static_cast<int>(kBlack));
+    update();
+}
+
+bool Reminder::ReportWrite(const WriteResult& result) {
+    if (result.ok) return true;
+    state_.services.MessageBox(this, QString::fromStdString(result.message), MsgButtons::OK,
+                               MsgIcon::Exclamation);
+    return false;
+}
+
+void Reminder::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
+}
+
+void Reminder::paintEvent(QPaintEvent*) {
+    if (picture_.isNull()) return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
+}
+
+bool Reminder::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Command1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Command1_KeyPress(13);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace vestrino

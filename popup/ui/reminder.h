@@ -1,0 +1,74 @@
+#pragma once
+// The start-up reminder pop-up: the late and today's lines one at a time, with Next and
+// Delete. Every way out ends the pop-up run; the window only says so through Finished(), and
+// the program's start ends the event loop on it.
+
+#include <QPixmap>
+#include <QWidget>
+#include <vector>
+
+#include "popup/due_list.h"
+#include "store/data_files.h"
+
+class QLabel;
+class QPushButton;
+
+namespace vestrino {
+
+struct ProgramState;
+class TextBox;
+
+class Reminder : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Reminder(ProgramState& state, QWidget* parent = nullptr);
+
+    // The start sequence: appearance, the run count, the settings rewrite, the due list and
+    // the first line. Ends the run (without the window being shown) when there is no data,
+    // when this start-up is past the day's showings, or when nothing is due.
+    void Form_Load();
+    // Shows the next line of the due list, or ends the run after the last.
+    void loadreminders();
+    void Command1_Click();
+    void Command1_KeyPress(int keyAscii);
+    void Command2_Click();
+    // The close box.
+    void Form_Unload();
+    void viewchange_re();
+    void colorformat_re();
+
+    // True once the run has ended; the window is hidden then.
+    bool finished() const { return finished_; }
+    const std::vector<DueEntry>& dueList() const { return dueList_; }
+    int dueIndex() const { return dueIndex_; }
+    const QPixmap& picture() const { return picture_; }
+
+    QLabel* Label1;
+    TextBox* Text1;
+    QPushButton* Command1;  // Next
+    QPushButton* Command2;  // Delete
+
+  signals:
+    void Finished();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void End();
+    void ApplyUserFont();
+    // Shows a message box for a failed write; true when the write went through.
+    bool ReportWrite(const WriteResult& result);
+    QString FilePath(const char* name) const;
+
+    ProgramState& state_;
+    std::vector<DueEntry> dueList_;
+    int dueIndex_ = 0;
+    int daysSinceLastPopup_ = 0;
+    QPixmap picture_;
+    bool finished_ = false;
+};
+
+}  // namespace vestrino
