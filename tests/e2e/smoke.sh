@@ -10,8 +10,11 @@ data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 "$root/scripts/prepare_data_folder.sh" "$make_skins" "$data"
 cd "$data"
+# In sanitizer builds, leaks inside the system's own libraries are not the program's.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$root/tests/e2e/lib/lsan.supp"
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+# -noreset: without it the server resets when its last client leaves, racing the program's start.
+xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1024x768x24 -noreset" bash -c '
     set -euo pipefail
     "$0" & pid=$!
     wid=""
@@ -25,7 +28,10 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     # The exit corner: left of x 31 and below y 331 of the client area, i.e. the bottom left.
     xdotool mousemove --window "$wid" 5 $((HEIGHT - 3)) click 1
     for _ in $(seq 1 50); do
-        kill -0 $pid 2>/dev/null || exit 0
+        if ! kill -0 $pid 2>/dev/null; then
+            wait $pid || { echo "the program ended with status $?"; exit 1; }
+            exit 0
+        fi
         sleep 0.1
     done
     echo "still running after the exit corner"; kill $pid; exit 1

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QSysInfo>
 
 #include "calendar/ui/cal.h"
 #include "calendar/ui/startup.h"
@@ -74,6 +75,13 @@ TEST_F(StartupTest, ASecondCopyOnTheSameFolderEndsAtOnce) {
     Startup second(folder.path(), services);
     EXPECT_FALSE(second.Run({}));
     EXPECT_EQ(second.mainWindow(), nullptr);
+}
+
+TEST_F(StartupTest, ALockLeftByACrashedRunDoesNotBlockTheNextStart) {
+    const std::string host = QSysInfo::machineHostName().toStdString();
+    folder.write(".vestrino.lock", "999999\nvestrino\n" + host + "\n");
+    Startup startup(folder.path(), services);
+    EXPECT_TRUE(startup.Run({}));
 }
 
 void PressOn(QWidget* widget, int x, int y) {
