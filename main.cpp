@@ -9,8 +9,7 @@
 int main(int argc, char** argv) {
     if (!vestrino::DisplayAvailable()) return 1;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(vestrino::kProgramName);
-    vestrino::InstallFontSubstitutes();
+    vestrino::SetUpApplication();
     vestrino::Services services;
     vestrino::Startup startup(QDir::currentPath(), services);
     if (!startup.Run(QApplication::arguments().mid(1))) return 0;

@@ -17,8 +17,7 @@ TwoStateButton::TwoStateButton(const QString& caption, QWidget* parent)
     connect(this, &QPushButton::toggled, this, &TwoStateButton::Click);
 }
 
-ActionButton::ActionButton(const QString& caption, QWidget* parent)
-    : QPushButton(caption, parent) {
+ActionButton::ActionButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
     connect(this, &QPushButton::clicked, this, &ActionButton::Click);
 }
 
@@ -31,11 +30,20 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent)
     connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {
         if (!invertedAppearance()) return;
         switch (action) {
-            case SliderSingleStepAdd: setSliderPosition(value() - singleStep()); break;
-            case SliderSingleStepSub: setSliderPosition(value() + singleStep()); break;
-            case SliderPageStepAdd: setSliderPosition(value() - pageStep()); break;
-            case SliderPageStepSub: setSliderPosition(value() + pageStep()); break;
-            default: break;
+            case SliderSingleStepAdd:
+                setSliderPosition(value() - singleStep());
+                break;
+            case SliderSingleStepSub:
+                setSliderPosition(value() + singleStep());
+                break;
+            case SliderPageStepAdd:
+                setSliderPosition(value() - pageStep());
+                break;
+            case SliderPageStepSub:
+                setSliderPosition(value() + pageStep());
+                break;
+            default:
+                break;
         }
     });
 }
@@ -48,10 +56,16 @@ void ScrollBar::setEnds(int first, int last) {
     setRange(std::min(first, last), std::max(first, last));
 }
 
-void ScrollBar::setMin(int value) { setRange(value, std::max(value, maximum())); }
-void ScrollBar::setMax(int value) { setRange(std::min(value, minimum()), value); }
+void ScrollBar::setMin(int value) {
+    setRange(value, std::max(value, maximum()));
+}
+void ScrollBar::setMax(int value) {
+    setRange(std::min(value, minimum()), value);
+}
 
-ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+}
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
     QLabel::mousePressEvent(event);

@@ -20,65 +20,67 @@ namespace vestrino {
 
 // Places a widget at a position given in twips (15 to a pixel).
 void PlaceTwips(QWidget* widget, int left, int top, int width, int height);
-inline int Twips(int twips) { return twips / 15; }
+inline int Twips(int twips) {
+    return twips / 15;
+}
 
 class TwoStateButton : public QPushButton {
     Q_OBJECT
-public:
+  public:
     TwoStateButton(const QString& caption, QWidget* parent);
     bool pressed() const { return isChecked(); }
     // Changing the state from code runs Click when the state actually changes.
     void setPressed(bool down) { setChecked(down); }
-signals:
+  signals:
     void Click();
 };
 
 class ActionButton : public QPushButton {
     Q_OBJECT
-public:
+  public:
     ActionButton(const QString& caption, QWidget* parent);
-signals:
+  signals:
     void Click();
 };
 
 class ScrollBar : public QScrollBar {
     Q_OBJECT
-public:
+  public:
     ScrollBar(Qt::Orientation orientation, QWidget* parent);
     // `first` is the value at the top (or left) end, `last` at the bottom (or right) end.
     void setEnds(int first, int last);
     int firstEnd() const { return invertedAppearance() ? maximum() : minimum(); }
     void setMin(int value);
     void setMax(int value);
-signals:
+  signals:
     void Change();
     void Scroll();
 };
 
 class ClickLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit ClickLabel(QWidget* parent);
-signals:
+  signals:
     void Click();
     void DblClick();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
 class ComboBox : public QComboBox {
     Q_OBJECT
-public:
+  public:
     explicit ComboBox(QWidget* parent);
     // -1 clears the selection and shows `text` in the editable part.
     void clearSelection(const QString& text);
-signals:
+  signals:
     void Click();
     void DropDown();
 
-protected:
+  protected:
     void showPopup() override;
 };
 
@@ -86,7 +88,7 @@ protected:
 // and pasted line breaks stay as typed text (the caller holds texts to one line).
 class TextBox : public QTextEdit {
     Q_OBJECT
-public:
+  public:
     explicit TextBox(QWidget* parent);
     void setLocked(bool locked) { setReadOnly(locked); }
     bool locked() const { return isReadOnly(); }
@@ -95,13 +97,13 @@ public:
     // The text as typed: unlike toPlainText(), keeps no-break spaces.
     QString text() const;
     void setText(const QString& text);
-signals:
+  signals:
     void Change();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     bool discardEnter_ = false;
     bool centred_ = false;
 };
@@ -109,15 +111,15 @@ private:
 // A one-line text box.
 class LineBox : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     explicit LineBox(QWidget* parent);
     void setLocked(bool locked) { setReadOnly(locked); }
-signals:
+  signals:
     void Change();
     void EnterPressed();
     void MouseDown();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
 

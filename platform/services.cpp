@@ -29,12 +29,20 @@ int Services::MessageBox(QWidget* parent, const QString& text, MsgButtons button
     box.setText(text);
     box.setWindowTitle(title.isEmpty() ? kProgramName : title);
     switch (icon) {
-        case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-        case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-        case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+        case MsgIcon::None:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
+        case MsgIcon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case MsgIcon::Exclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
     }
     switch (buttons) {
-        case MsgButtons::OK: box.setStandardButtons(QMessageBox::Ok); break;
+        case MsgButtons::OK:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
         case MsgButtons::OKCancel:
             box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
             box.setEscapeButton(QMessageBox::Cancel);
@@ -45,12 +53,16 @@ int Services::MessageBox(QWidget* parent, const QString& text, MsgButtons button
             break;
     }
     switch (box.exec()) {
-        case QMessageBox::Ok: return kAnswerOK;
-        case QMessageBox::Yes: return kAnswerYes;
-        case QMessageBox::No: return kAnswerNo;
-        default: return buttons == MsgButtons::YesNo ? kAnswerNo
-               : buttons == MsgButtons::OK           ? kAnswerOK
-                                                     : kAnswerCancel;
+        case QMessageBox::Ok:
+            return kAnswerOK;
+        case QMessageBox::Yes:
+            return kAnswerYes;
+        case QMessageBox::No:
+            return kAnswerNo;
+        default:
+            return buttons == MsgButtons::YesNo ? kAnswerNo
+                   : buttons == MsgButtons::OK  ? kAnswerOK
+                                                : kAnswerCancel;
     }
 }
 
@@ -60,7 +72,11 @@ std::optional<QColor> Services::ChooseColor(QWidget* parent, const QColor& initi
     return chosen;
 }
 
-Hourglass::Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-Hourglass::~Hourglass() { QApplication::restoreOverrideCursor(); }
+Hourglass::Hourglass() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+Hourglass::~Hourglass() {
+    QApplication::restoreOverrideCursor();
+}
 
 }  // namespace vestrino

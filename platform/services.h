@@ -38,7 +38,7 @@ struct FontChoice {
 };
 
 class Services {
-public:
+  public:
     virtual ~Services() = default;
 
     // Day number of the system date.
@@ -60,7 +60,7 @@ inline const QString kProgramName = QStringLiteral("Vestrino");
 
 // Shows the hourglass pointer while it lives.
 class Hourglass {
-public:
+  public:
     Hourglass();
     ~Hourglass();
     Hourglass(const Hourglass&) = delete;

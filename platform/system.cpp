@@ -1,8 +1,13 @@
 #include "platform/system.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFont>
+#include <QStyleFactory>
 #include <cstdio>
+
+#include "platform/program_icon.h"
+#include "platform/services.h"
 
 namespace vestrino {
 
@@ -30,6 +35,14 @@ void InstallFontSubstitutes() {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
     QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
                                {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
+}
+
+void SetUpApplication() {
+    QApplication::setApplicationName(kProgramName);
+    QApplication::setWindowIcon(ProgramIcon());
+    // Fusion honours the colours the skins give each control; some desktop styles do not.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    InstallFontSubstitutes();
 }
 
 }  // namespace vestrino

@@ -1,3 +1,5 @@
+#include "calendar/ui/startup.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -5,7 +7,6 @@
 #include <QSysInfo>
 
 #include "calendar/ui/cal.h"
-#include "calendar/ui/startup.h"
 #include "store/day_number.h"
 #include "test_services.h"
 
@@ -16,7 +17,7 @@ using testing::DataFolder;
 using testing::TestServices;
 
 class StartupTest : public ::testing::Test {
-protected:
+  protected:
     StartupTest() { services.today = DayNumber(2007, 3, 15); }
     TestServices services;
     DataFolder folder;
