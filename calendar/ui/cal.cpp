@@ -105,10 +105,11 @@ void Cal::BuildControls() {
     Combo1->setEditText(QStringLiteral("        Select Reminder Type"));
     PlaceTwips(Combo1, 4770, 3360, 3210, 315);
 
-    auto countRow = [s](QLabel*& caption, ScrollBar*& bar, QLabel*& value, int captionLeft,
-                        int captionWidth, int top) {
+    // The captions are right-aligned and end at the same edge; they reach further left than
+    // designed so that larger fonts are not cut off.
+    auto countRow = [s](QLabel*& caption, ScrollBar*& bar, QLabel*& value, int top) {
         caption = NewLabel(s, QString(), Qt::AlignRight);
-        PlaceTwips(caption, captionLeft, top, captionWidth, 255);
+        PlaceTwips(caption, 4005, top, 6915 - 4005, 255);
         bar = new ScrollBar(Qt::Horizontal, s);
         PlaceTwips(bar, 7095, top, 495, 210);
         value = NewLabel(s, QStringLiteral("1"), Qt::AlignHCenter);
@@ -116,9 +117,9 @@ void Cal::BuildControls() {
         bar->hide();
         value->hide();
     };
-    countRow(Label6, HScroll1, Label7, 4875, 2040, 3780);
-    countRow(Label9, HScroll3, Label5, 4455, 2460, 4005);
-    countRow(Label11, HScroll4, Label10, 4875, 2040, 4230);
+    countRow(Label6, HScroll1, Label7, 3780);
+    countRow(Label9, HScroll3, Label5, 4005);
+    countRow(Label11, HScroll4, Label10, 4230);
     Label9->hide();
     Label11->hide();
     HScroll1->setRange(0, 365);
