@@ -1,5 +1,6 @@
 #include "store/data_lines.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -42,18 +43,69 @@ bool AllDigits(std::string_view s) {
 
 // A five-digit day number the file can hold.
 bool IsFileDay(std::string_view s) {
-    return s.size() == 5 && AllDigits(s) && s[0] != '0';
+    return s.size() == 5 && s[0] >= '1' && s[0] <= '9' && IsDigit(s[1]) && IsDigit(s[2]) &&
+           IsDigit(s[3]) && IsDigit(s[4]);
 }
 
 bool IsCodeForm(std::string_view trimmedCode) {
-    return trimmedCode.empty() || trimmedCode == "1" || trimmedCode == "0" ||
-           IsFileDay(trimmedCode);
+    switch (trimmedCode.size()) {
+        case 0:
+            return true;
+        case 1:
+            return trimmedCode[0] == '1' || trimmedCode[0] == '0';
+        default:
+            return IsFileDay(trimmedCode);
+    }
 }
 
 bool HasLineBreak(std::string_view s) {
-    for (const char c : s)
-        if (c == '\r' || c == '\n') return true;
-    return false;
+    // memchr scans a word at a time; the texts are checked on every load and write.
+    return !s.empty() &&
+           (std::memchr(s.data(), '\n', s.size()) || std::memchr(s.data(), '\r', s.size()));
+}
+
+// A code as the table may hold it: the value, then at most filler blanks up to 5 characters.
+bool IsCodeWithFiller(std::string_view code) {
+    if (code.size() > kFieldWidth) return false;
+    const size_t end = code.find(' ');
+    if (end == std::string_view::npos) return IsCodeForm(code);
+    return IsBlank(code.substr(end)) && IsCodeForm(code.substr(0, end));
+}
+
+constexpr size_t kNotWellFormed = std::string_view::npos;
+
+// The length of the line's code without its filler blanks when the line is exactly what the
+// writer makes of its trimmed fields (see IsWellFormedLine); kNotWellFormed otherwise.
+size_t WellFormedCodeLength(std::string_view line) {
+    if (line.size() < kTextColumn || line[0] != ' ') return kNotWellFormed;
+    if (!IsFileDay(line.substr(kDayColumn, kFieldWidth))) return kNotWellFormed;
+    // The code: a value without blanks inside, then blanks up to column 14.
+    size_t codeEnd = kCodeColumn;
+    while (codeEnd < kCodeColumn + kFieldWidth && line[codeEnd] != ' ') ++codeEnd;
+    for (size_t i = codeEnd; i < kTextColumn; ++i)
+        if (line[i] != ' ') return kNotWellFormed;
+    const size_t codeLength = codeEnd - kCodeColumn;
+    if (!IsCodeForm(line.substr(kCodeColumn, codeLength))) return kNotWellFormed;
+    const std::string_view text = line.substr(kTextColumn);
+    if (!text.empty() && (text.front() == ' ' || text.back() == ' ')) return kNotWellFormed;
+    return HasLineBreak(text) ? kNotWellFormed : codeLength;
+}
+
+// The day field as the writer puts it: the number's digits, or the field as it stands when it
+// is no number.
+std::string WrittenDay(const std::string& showDay) {
+    if (IsFileDay(showDay)) return showDay;  // five digits: the number's own
+    int day = 0;
+    return ParseDayNumber(showDay, day) ? std::to_string(day) : showDay;
+}
+
+// string::assign goes through the library's general replace, which costs more than the copy
+// itself for these short fields; a reused row often has the right size already.
+void CopyField(std::string& to, std::string_view from) {
+    if (to.size() != from.size())
+        to.assign(from);
+    else if (!from.empty())
+        std::memcpy(to.data(), from.data(), from.size());
 }
 
 bool SameFields(const Record& row, const Record& fields) {
@@ -102,17 +154,7 @@ Record TrimmedFields(std::string_view line) {
 }
 
 bool IsWellFormedLine(std::string_view line) {
-    if (line.size() < kTextColumn || line[0] != ' ') return false;
-    if (!IsFileDay(line.substr(kDayColumn, kFieldWidth))) return false;
-    // The code: a value without blanks inside, then blanks up to column 14.
-    size_t codeEnd = kCodeColumn;
-    while (codeEnd < kCodeColumn + kFieldWidth && line[codeEnd] != ' ') ++codeEnd;
-    for (size_t i = codeEnd; i < kTextColumn; ++i)
-        if (line[i] != ' ') return false;
-    if (!IsCodeForm(line.substr(kCodeColumn, codeEnd - kCodeColumn))) return false;
-    const std::string_view text = line.substr(kTextColumn);
-    if (!text.empty() && (text.front() == ' ' || text.back() == ' ')) return false;
-    return !HasLineBreak(text);
+    return WellFormedCodeLength(line) != kNotWellFormed;
 }
 
 Record RowFromLine(std::string_view line, bool trimmed) {
@@ -122,14 +164,20 @@ Record RowFromLine(std::string_view line, bool trimmed) {
 }
 
 void ReadRow(std::string_view line, bool trimmed, Record& row) {
+    if (const size_t codeLength = WellFormedCodeLength(line); codeLength != kNotWellFormed) {
+        // The usual line: its fields are where the layout puts them, the text has no blanks
+        // to trim, and the code's filler blanks are already counted.
+        CopyField(row.showDay, line.substr(kDayColumn, kFieldWidth));
+        CopyField(row.code, line.substr(kCodeColumn, trimmed ? codeLength : kFieldWidth));
+        CopyField(row.text, line.substr(kTextColumn));
+        row.rawLine.clear();
+        return;
+    }
     auto field = [trimmed](std::string_view f) { return trimmed ? TrimBlanks(f) : f; };
     row.showDay.assign(field(Slice(line, kDayColumn, kFieldWidth)));
     row.code.assign(field(Slice(line, kCodeColumn, kFieldWidth)));
     row.text.assign(field(Slice(line, kTextColumn, std::string_view::npos)));
-    if (IsWellFormedLine(line))
-        row.rawLine.clear();
-    else
-        row.rawLine.assign(line);
+    row.rawLine.assign(line);
 }
 
 std::string FormatDataLine(const Record& row) {
@@ -144,16 +192,23 @@ void AppendDataLine(std::string& out, const Record& row) {
         return;
     }
     // The day is written as a number with its sign place, the code just as it is held.
+    const std::string day = WrittenDay(row.showDay);
+    const size_t head = 1 + day.size() + row.code.size();
+    const size_t textAt = std::max(head, kTextColumn);
+    // One resize for the whole line, blanks in its gaps, then the pieces put in place.
     const size_t start = out.size();
-    out += ' ';
-    int day = 0;
-    out += ParseDayNumber(row.showDay, day) ? std::to_string(day) : row.showDay;
-    out += row.code;
-    if (out.size() - start < kTextColumn) out.resize(start + kTextColumn, ' ');
-    out += row.text;
+    out.resize(start + textAt + row.text.size(), ' ');
+    char* const line = out.data() + start;
+    std::memcpy(line + 1, day.data(), day.size());
+    std::memcpy(line + 1 + day.size(), row.code.data(), row.code.size());
+    std::memcpy(line + textAt, row.text.data(), row.text.size());
 }
 
 std::string WhyNotWritable(const Record& row) {
+    // The usual row, settled without the number parsing below.
+    if (row.rawLine.empty() && IsFileDay(row.showDay) && IsCodeWithFiller(row.code) &&
+        !HasLineBreak(row.text))
+        return {};
     if (RawLineHolds(row)) return {};
     int day = 0;
     if (!ParseDayNumber(row.showDay, day)) return "a line has no day number";
@@ -172,8 +227,13 @@ std::string WhyNotWritable(const Record& row) {
 }
 
 bool ReadsAsOne(std::string_view field) {
-    // The usual fields, digits and blanks only: the number is 1 when, blanks and leading
-    // zeros aside, a single 1 is left.
+    // The usual fields first: an occurrence as the file holds it, and day numbers, whose first
+    // digit is past 1 so that nothing after it can make them read as 1.
+    if (field == "1    ") return true;
+    if (!field.empty() && field[0] >= '2' && field[0] <= '9') return false;
+
+    // Fields of digits and blanks only: the number is 1 when, blanks and leading zeros aside,
+    // a single 1 is left.
     bool plain = true;
     int ones = 0, others = 0;
     bool leading = true;

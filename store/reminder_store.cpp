@@ -11,8 +11,49 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-template <typename Lines>
-std::string JoinLines(const Lines& lines) {
+// Lines as the file holds them: one text, each line followed by CR LF.
+struct LaidOutLines {
+    std::string bytes;
+    std::vector<std::string_view> lines;  // into bytes, without their CR LF
+};
+
+LaidOutLines FormatLines(const std::vector<Record>& rows) {
+    LaidOutLines out;
+    std::vector<size_t> ends;
+    ends.reserve(rows.size());
+    // Rows in the layout take about as much room as their fields.
+    size_t guess = 0;
+    for (const Record& row : rows) guess += 16 + row.text.size() + row.rawLine.size();
+    out.bytes.reserve(guess);
+    for (const Record& row : rows) {
+        AppendDataLine(out.bytes, row);
+        ends.push_back(out.bytes.size());
+        out.bytes += kLineEnd;
+    }
+    out.lines.reserve(rows.size());
+    size_t start = 0;
+    for (const size_t end : ends) {
+        out.lines.push_back(std::string_view(out.bytes).substr(start, end - start));
+        start = end + kLineEnd.size();
+    }
+    return out;
+}
+
+std::vector<std::string_view> InOrder(const std::vector<std::string_view>& lines,
+                                      const std::vector<std::size_t>& order) {
+    std::vector<std::string_view> sorted;
+    sorted.reserve(order.size());
+    for (const std::size_t i : order) sorted.push_back(lines[i]);
+    return sorted;
+}
+
+bool KeepsOrder(const std::vector<std::size_t>& order) {
+    for (size_t i = 0; i < order.size(); ++i)
+        if (order[i] != i) return false;
+    return true;
+}
+
+std::string JoinLines(const std::vector<std::string_view>& lines) {
     size_t total = 0;
     for (const auto& line : lines) total += line.size() + kLineEnd.size();
     std::string bytes;
@@ -24,22 +65,17 @@ std::string JoinLines(const Lines& lines) {
     return bytes;
 }
 
-// The rows' lines, all held in `buffer`.
-std::vector<std::string_view> FormatLines(const std::vector<Record>& rows, std::string& buffer) {
-    std::vector<size_t> ends;
-    ends.reserve(rows.size());
-    for (const Record& row : rows) {
-        AppendDataLine(buffer, row);
-        ends.push_back(buffer.size());
-    }
-    std::vector<std::string_view> lines;
-    lines.reserve(rows.size());
-    size_t start = 0;
-    for (const size_t end : ends) {
-        lines.push_back(std::string_view(buffer).substr(start, end - start));
-        start = end;
-    }
-    return lines;
+// True when splitting `content` gives back `lines`: none of them holds a line feed or only
+// blanks. Only a kept raw line could, and only one a caller made up.
+bool SplitsBackTo(std::string_view content, const std::vector<std::string_view>& lines) {
+    size_t lineFeeds = 0;
+    for (size_t at = content.find('\n'); at != std::string_view::npos;
+         at = content.find('\n', at + 1))
+        ++lineFeeds;
+    if (lineFeeds != lines.size()) return false;
+    for (const std::string_view line : lines)
+        if (line.find_first_not_of(' ') == std::string_view::npos) return false;
+    return true;
 }
 
 std::string FileNameOf(const std::string& path) {
@@ -62,15 +98,20 @@ std::string ReminderStore::FormatLine(const Record& row) {
     return FormatDataLine(row);
 }
 
-void ReminderStore::LoadTrimmed(std::string_view bytes) {
-    const std::vector<std::string_view> lines = SplitDataLines(bytes);
+void ReminderStore::LoadLines(const std::vector<std::string_view>& lines, bool trimmed,
+                              long long fileLength) {
     // Rows are read into the table's existing elements so that their storage is reused.
     table_.resize(lines.size());
-    for (size_t i = 0; i < lines.size(); ++i) ReadRow(lines[i], true, table_[i]);
-    loadedTable_ = table_;
+    for (size_t i = 0; i < lines.size(); ++i) ReadRow(lines[i], trimmed, table_[i]);
     recordCount_ = static_cast<int>(lines.size());
+    dataFileLength_ = fileLength;
+}
+
+void ReminderStore::LoadBothTables(const std::vector<std::string_view>& lines, size_t fileLength) {
     // A file of nothing but blank lines holds no data.
-    dataFileLength_ = lines.empty() ? 0 : static_cast<long long>(bytes.size());
+    LoadLines(lines, true, lines.empty() ? 0 : static_cast<long long>(fileLength));
+    // A copy of the rows costs far less than reading them a second time.
+    loadedTable_ = table_;
 }
 
 void ReminderStore::ReadDataFile() {
@@ -78,7 +119,7 @@ void ReminderStore::ReadDataFile() {
     CreateIfMissing(path);
     std::string bytes;
     if (ReadWholeFile(path, bytes) != ReadStatus::kRead) bytes.clear();
-    LoadTrimmed(bytes);
+    LoadBothTables(SplitDataLines(bytes), bytes.size());
 }
 
 int ReminderStore::CountDataLines() const {
@@ -89,12 +130,7 @@ int ReminderStore::CountDataLines() const {
 
 WriteResult ReminderStore::BackupDataFile() const {
     if (FileLength(DataPath()) <= 0) return {};
-    std::string bytes;
-    for (const Record& row : table_) {
-        AppendDataLine(bytes, row);
-        bytes += kLineEnd;
-    }
-    return WriteFileAtomically(folder_, kBackupFileName, bytes);
+    return WriteFileAtomically(folder_, kBackupFileName, FormatLines(table_).bytes);
 }
 
 WriteResult ReminderStore::SortDataFile() {
@@ -105,32 +141,35 @@ WriteResult ReminderStore::SortDataFile() {
     if (ReadWholeFile(path, bytes, &error) == ReadStatus::kFailed) return Refused(error);
 
     const std::vector<std::string_view> lines = SplitDataLines(bytes);
-    const std::vector<std::size_t> order = FileOrder(lines);
-    std::vector<std::string_view> sorted;
-    sorted.reserve(order.size());
-    for (const std::size_t i : order) sorted.push_back(lines[i]);
+    const std::vector<std::string_view> sorted = InOrder(lines, FileOrder(lines));
     const std::string content = JoinLines(sorted);
-
     // A file already in order, with its line ends as written, is left alone.
     if (content != bytes) {
         WriteResult result = WriteFileAtomically(folder_, kDataFileName, content);
         if (!result.ok) return result;
     }
-    table_.resize(sorted.size());
-    for (size_t i = 0; i < sorted.size(); ++i) ReadRow(sorted[i], false, table_[i]);
-    recordCount_ = static_cast<int>(sorted.size());
-    dataFileLength_ = static_cast<long long>(content.size());
+    LoadLines(sorted, false, static_cast<long long>(content.size()));
     return {};
 }
 
-WriteResult ReminderStore::WriteSortedAndLoad(const std::vector<std::string_view>& lines) {
+WriteResult ReminderStore::WriteSortedAndLoad(const std::vector<std::string_view>& lines,
+                                              const std::string* laidOut) {
     const std::vector<std::size_t> order = FileOrder(lines);
-    std::vector<std::string_view> sorted;
-    sorted.reserve(order.size());
-    for (const std::size_t i : order) sorted.push_back(lines[i]);
-    const std::string content = JoinLines(sorted);
+    if (laidOut && KeepsOrder(order)) return WriteAndLoad(lines, *laidOut);
+    const std::vector<std::string_view> sorted = InOrder(lines, order);
+    return WriteAndLoad(sorted, JoinLines(sorted));
+}
+
+WriteResult ReminderStore::WriteAndLoad(const std::vector<std::string_view>& lines,
+                                        std::string_view content) {
     WriteResult result = WriteFileAtomically(folder_, kDataFileName, content);
-    if (result.ok) LoadTrimmed(content);
+    if (!result.ok) return result;
+    // The lines just written are still at hand: reading them back from the file gives the same
+    // rows, unless a made-up raw line would split differently.
+    if (SplitsBackTo(content, lines))
+        LoadBothTables(lines, content.size());
+    else
+        LoadBothTables(SplitDataLines(content), content.size());
     return result;
 }
 
@@ -141,17 +180,16 @@ WriteResult ReminderStore::AppendLines(const std::vector<Record>& newLines) {
     std::string bytes;
     std::string error;
     if (ReadWholeFile(DataPath(), bytes, &error) == ReadStatus::kFailed) return Refused(error);
-    const std::vector<std::string_view> oldLines = SplitDataLines(bytes);
+    std::vector<std::string_view> lines = SplitDataLines(bytes);
 
-    const size_t room = oldLines.size() < kMaxRecords ? kMaxRecords - oldLines.size() : 0;
+    const size_t room = lines.size() < kMaxRecords ? kMaxRecords - lines.size() : 0;
     if (newLines.size() > room)
         return Refused("this would add " + std::to_string(newLines.size()) + " lines, but only " +
                        std::to_string(room) + " more fit (the file holds at most 32,767 lines)");
 
-    std::string added;
-    std::vector<std::string_view> lines = oldLines;
-    for (const std::string_view line : FormatLines(newLines, added)) lines.push_back(line);
-    return WriteSortedAndLoad(lines);
+    const LaidOutLines added = FormatLines(newLines);
+    lines.insert(lines.end(), added.lines.begin(), added.lines.end());
+    return WriteSortedAndLoad(lines, nullptr);
 }
 
 WriteResult ReminderStore::Rewrite(const ReminderTable& rows, bool sortAfter) {
@@ -162,16 +200,14 @@ WriteResult ReminderStore::Rewrite(const ReminderTable& rows, bool sortAfter) {
         rows.size() > static_cast<size_t>(recordCount_))
         return Refused("the file holds at most 32,767 lines");
 
-    std::string buffer;
-    const std::vector<std::string_view> lines = FormatLines(rows, buffer);
-    if (sortAfter) return WriteSortedAndLoad(lines);
+    const LaidOutLines laidOut = FormatLines(rows);
+    if (sortAfter) return WriteSortedAndLoad(laidOut.lines, &laidOut.bytes);
 
-    const std::string content = JoinLines(lines);
-    WriteResult result = WriteFileAtomically(folder_, kDataFileName, content);
+    WriteResult result = WriteFileAtomically(folder_, kDataFileName, laidOut.bytes);
     if (!result.ok) return result;
     table_ = rows;
     recordCount_ = static_cast<int>(rows.size());
-    dataFileLength_ = static_cast<long long>(content.size());
+    dataFileLength_ = static_cast<long long>(laidOut.bytes.size());
     return result;
 }
 

@@ -55,9 +55,16 @@ class ReminderStore {
 
   private:
     std::string DataPath() const;
-    // Checks, sorts and writes `lines`, then loads both tables from what was written.
-    WriteResult WriteSortedAndLoad(const std::vector<std::string_view>& lines);
-    void LoadTrimmed(std::string_view bytes);
+    // Sorts, writes and loads `lines`. `laidOut`, when given, is the lines as the file holds
+    // them, written as it is when the lines are in order already.
+    WriteResult WriteSortedAndLoad(const std::vector<std::string_view>& lines,
+                                   const std::string* laidOut);
+    // Writes `content`, which is `lines` each with its CR LF, and loads both tables from them.
+    WriteResult WriteAndLoad(const std::vector<std::string_view>& lines, std::string_view content);
+    // table() from the file's lines, in file order; notes the file's length.
+    void LoadLines(const std::vector<std::string_view>& lines, bool trimmed, long long fileLength);
+    // Both tables, trimmed, as ReadDataFile loads them.
+    void LoadBothTables(const std::vector<std::string_view>& lines, size_t fileLength);
     WriteResult Refused(const std::string& reason) const;
 
     std::string folder_;

@@ -1,6 +1,7 @@
 #include "store/table_order.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "store/data_lines.h"
@@ -65,7 +66,7 @@ void SortBlocks(std::vector<SortRow>& rows, RunColumn column, bool skipOnes,
 // short runs of one day.
 template <typename Less>
 void StableSort(std::span<SortRow> run, Less less) {
-    if (run.size() > 32) {
+    if (run.size() > 64) {
         std::stable_sort(run.begin(), run.end(), less);
         return;
     }
@@ -75,6 +76,83 @@ void StableSort(std::span<SortRow> run, Less less) {
         for (; j > 0 && less(row, run[j - 1]); --j) run[j] = run[j - 1];
         run[j] = row;
     }
+}
+
+bool SameText(const SortRow& a, const SortRow& b, const std::vector<std::string_view>& lines) {
+    return a.textStart == b.textStart && TextOf(lines, a) == TextOf(lines, b);
+}
+
+// Rows of one day whose texts are equal, in an order the quicksort chose. The order can show
+// in the result only if an occurrence ("1") is among them or two of them share a code, and
+// then only if those rows are not the very same line.
+bool PlacingCannotShow(std::span<const SortRow> group, const std::vector<std::string_view>& lines) {
+    const auto sameLine = [&lines](const SortRow& a, const SortRow& b) {
+        return lines[a.line] == lines[b.line];
+    };
+    bool allSame = true;
+    for (const SortRow& row : group) allSame = allSame && sameLine(row, group[0]);
+    if (allSame) return true;
+    // Beyond this size, telling is dearer than the program's own sort.
+    if (group.size() > 16) return false;
+    for (size_t a = 0; a < group.size(); ++a) {
+        if (group[a].codeIsOne) return false;
+        for (size_t b = a + 1; b < group.size(); ++b)
+            if (group[a].code == group[b].code && !sameLine(group[a], group[b])) return false;
+    }
+    return true;
+}
+
+// After the text pass: true when every group of rows with the same day and text would come
+// out of the rest of the sort as the same lines whatever order the day sort left it in.
+bool DaySortCannotShow(const std::vector<SortRow>& rows,
+                       const std::vector<std::string_view>& lines) {
+    size_t s = 0;
+    while (s < rows.size()) {
+        size_t end = s + 1;
+        while (end < rows.size() && rows[end].day == rows[s].day &&
+               SameText(rows[end], rows[s], lines))
+            ++end;
+        if (end - s >= 2 && !PlacingCannotShow({rows.data() + s, end - s}, lines)) return false;
+        s = end;
+    }
+    return true;
+}
+
+// Orders rows by their packed day one character (9 bits) at a time, from the last: linear,
+// where comparison sorts of a full table were most of the work. Rows of one day keep their
+// order.
+void RadixSortByDay(std::vector<SortRow>& rows) {
+    constexpr unsigned kBits = 9;
+    constexpr unsigned kCharacters = 5;
+    constexpr std::uint64_t kMask = (1u << kBits) - 1;
+    std::vector<std::array<std::uint32_t, kMask + 1>> counts(kCharacters);
+    for (const SortRow& row : rows)
+        for (unsigned c = 0; c < kCharacters; ++c) ++counts[c][(row.day >> (kBits * c)) & kMask];
+
+    std::vector<SortRow> sorted(rows.size());
+    for (unsigned c = 0; c < kCharacters; ++c) {
+        std::array<std::uint32_t, kMask + 1>& next = counts[c];
+        // A character that is the same in every row changes nothing.
+        if (std::find(next.begin(), next.end(), rows.size()) != next.end()) continue;
+        std::uint32_t start = 0;
+        for (std::uint32_t& count : next) start += std::exchange(count, start);
+        for (const SortRow& row : rows) sorted[next[(row.day >> (kBits * c)) & kMask]++] = row;
+        rows.swap(sorted);
+    }
+}
+
+// Orders rows by day, rows of one day in any order. A table in order costs one pass, and so
+// does the usual append: a table in order followed by a few new rows.
+void SortByDay(std::vector<SortRow>& rows) {
+    const auto byDay = [](const SortRow& a, const SortRow& b) { return a.day < b.day; };
+    const auto sortedEnd = std::is_sorted_until(rows.begin(), rows.end(), byDay);
+    if (sortedEnd == rows.end()) return;
+    if ((rows.end() - sortedEnd) * 8 <= rows.end() - rows.begin()) {
+        std::sort(sortedEnd, rows.end(), byDay);
+        std::inplace_merge(rows.begin(), sortedEnd, rows.end(), byDay);
+        return;
+    }
+    RadixSortByDay(rows);
 }
 
 }  // namespace
@@ -132,9 +210,17 @@ void BubbleSortRun(std::span<SortRow> run, RunColumn column,
 }
 
 std::vector<std::size_t> FileOrder(const std::vector<std::string_view>& lines) {
-    std::vector<SortRow> rows = MakeSortRows(lines);
-    QuickSortByDay(rows, 0, static_cast<long>(rows.size()) - 1);
+    const std::vector<SortRow> input = MakeSortRows(lines);
+    // Where the quicksort leaves rows of one day matters only for rows of the same text, and
+    // seldom even there; when it cannot show, a quicker day sort gives the same file.
+    std::vector<SortRow> rows = input;
+    SortByDay(rows);
     SortBlocks(rows, RunColumn::kText, false, lines);
+    if (!DaySortCannotShow(rows, lines)) {
+        rows = input;
+        QuickSortByDay(rows, 0, static_cast<long>(rows.size()) - 1);
+        SortBlocks(rows, RunColumn::kText, false, lines);
+    }
     SortBlocks(rows, RunColumn::kCode, true, lines);
     std::vector<std::size_t> order(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) order[i] = rows[i].line;
