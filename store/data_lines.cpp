@@ -59,7 +59,7 @@ bool IsCodeForm(std::string_view trimmedCode) {
 }
 
 bool HasLineBreak(std::string_view s) {
-    // memchr scans a word at a time; the texts are checked on every load and write.
+    // memchr scans many bytes at a time; the texts are checked on every load and write.
     return !s.empty() &&
            (std::memchr(s.data(), '\n', s.size()) || std::memchr(s.data(), '\r', s.size()));
 }
@@ -104,6 +104,8 @@ std::string WrittenDay(const std::string& showDay) {
 void CopyField(std::string& to, std::string_view from) {
     if (to.size() != from.size())
         to.assign(from);
+    else if (from.size() == kFieldWidth)
+        std::memcpy(to.data(), from.data(), kFieldWidth);  // a day or a full code, inlined
     else if (!from.empty())
         std::memcpy(to.data(), from.data(), from.size());
 }
@@ -227,9 +229,10 @@ std::string WhyNotWritable(const Record& row) {
 }
 
 bool ReadsAsOne(std::string_view field) {
-    // The usual fields first: an occurrence as the file holds it, and day numbers, whose first
+    // The usual fields first: the codes as the file holds them, and day numbers, whose first
     // digit is past 1 so that nothing after it can make them read as 1.
     if (field == "1    ") return true;
+    if (field == "0    " || field == "     ") return false;
     if (!field.empty() && field[0] >= '2' && field[0] <= '9') return false;
 
     // Fields of digits and blanks only: the number is 1 when, blanks and leading zeros aside,

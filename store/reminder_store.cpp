@@ -1,5 +1,6 @@
 #include "store/reminder_store.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -15,7 +16,17 @@ constexpr std::string_view kLineEnd = "\r\n";
 struct LaidOutLines {
     std::string bytes;
     std::vector<std::string_view> lines;  // into bytes, without their CR LF
+    // False when splitting `bytes` would not give `lines` back (see ReadsBackAsItself).
+    bool splitsBack = true;
 };
+
+// A row written from its fields holds no line break and starts with a blank and a day, once
+// WhyNotWritable let it through. A row kept as the line it was read from reads back as that
+// line too, unless a caller made one up holding a line feed, or nothing but blanks.
+bool ReadsBackAsItself(const Record& row, std::string_view line) {
+    return row.rawLine.empty() || (line.find('\n') == std::string_view::npos &&
+                                   line.find_first_not_of(' ') != std::string_view::npos);
+}
 
 LaidOutLines FormatLines(const std::vector<Record>& rows) {
     LaidOutLines out;
@@ -32,9 +43,10 @@ LaidOutLines FormatLines(const std::vector<Record>& rows) {
     }
     out.lines.reserve(rows.size());
     size_t start = 0;
-    for (const size_t end : ends) {
-        out.lines.push_back(std::string_view(out.bytes).substr(start, end - start));
-        start = end + kLineEnd.size();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        out.lines.push_back(std::string_view(out.bytes).substr(start, ends[i] - start));
+        out.splitsBack = out.splitsBack && ReadsBackAsItself(rows[i], out.lines.back());
+        start = ends[i] + kLineEnd.size();
     }
     return out;
 }
@@ -63,19 +75,6 @@ std::string JoinLines(const std::vector<std::string_view>& lines) {
         bytes += kLineEnd;
     }
     return bytes;
-}
-
-// True when splitting `content` gives back `lines`: none of them holds a line feed or only
-// blanks. Only a kept raw line could, and only one a caller made up.
-bool SplitsBackTo(std::string_view content, const std::vector<std::string_view>& lines) {
-    size_t lineFeeds = 0;
-    for (size_t at = content.find('\n'); at != std::string_view::npos;
-         at = content.find('\n', at + 1))
-        ++lineFeeds;
-    if (lineFeeds != lines.size()) return false;
-    for (const std::string_view line : lines)
-        if (line.find_first_not_of(' ') == std::string_view::npos) return false;
-    return true;
 }
 
 std::string FileNameOf(const std::string& path) {
@@ -110,8 +109,11 @@ void ReminderStore::LoadLines(const std::vector<std::string_view>& lines, bool t
 void ReminderStore::LoadBothTables(const std::vector<std::string_view>& lines, size_t fileLength) {
     // A file of nothing but blank lines holds no data.
     LoadLines(lines, true, lines.empty() ? 0 : static_cast<long long>(fileLength));
-    // A copy of the rows costs far less than reading them a second time.
-    loadedTable_ = table_;
+    // A copy of the rows costs far less than reading them a second time. Copied row by row
+    // into the rows already there, so that their storage is reused even when the table
+    // grows (an assignment of the whole vector would allocate every row anew then).
+    loadedTable_.resize(table_.size());
+    std::copy(table_.begin(), table_.end(), loadedTable_.begin());
 }
 
 void ReminderStore::ReadDataFile() {
@@ -153,20 +155,20 @@ WriteResult ReminderStore::SortDataFile() {
 }
 
 WriteResult ReminderStore::WriteSortedAndLoad(const std::vector<std::string_view>& lines,
-                                              const std::string* laidOut) {
+                                              bool splitsBack, const std::string* laidOut) {
     const std::vector<std::size_t> order = FileOrder(lines);
-    if (laidOut && KeepsOrder(order)) return WriteAndLoad(lines, *laidOut);
+    if (laidOut && KeepsOrder(order)) return WriteAndLoad(lines, *laidOut, splitsBack);
     const std::vector<std::string_view> sorted = InOrder(lines, order);
-    return WriteAndLoad(sorted, JoinLines(sorted));
+    return WriteAndLoad(sorted, JoinLines(sorted), splitsBack);
 }
 
 WriteResult ReminderStore::WriteAndLoad(const std::vector<std::string_view>& lines,
-                                        std::string_view content) {
+                                        std::string_view content, bool splitsBack) {
     WriteResult result = WriteFileAtomically(folder_, kDataFileName, content);
     if (!result.ok) return result;
-    // The lines just written are still at hand: reading them back from the file gives the same
-    // rows, unless a made-up raw line would split differently.
-    if (SplitsBackTo(content, lines))
+    // The lines just written are still at hand: reading them back from the file gives the
+    // same rows.
+    if (splitsBack)
         LoadBothTables(lines, content.size());
     else
         LoadBothTables(SplitDataLines(content), content.size());
@@ -189,7 +191,8 @@ WriteResult ReminderStore::AppendLines(const std::vector<Record>& newLines) {
 
     const LaidOutLines added = FormatLines(newLines);
     lines.insert(lines.end(), added.lines.begin(), added.lines.end());
-    return WriteSortedAndLoad(lines, nullptr);
+    // The file's own lines were split from it, so they read back as they are.
+    return WriteSortedAndLoad(lines, added.splitsBack, nullptr);
 }
 
 WriteResult ReminderStore::Rewrite(const ReminderTable& rows, bool sortAfter) {
@@ -201,7 +204,7 @@ WriteResult ReminderStore::Rewrite(const ReminderTable& rows, bool sortAfter) {
         return Refused("the file holds at most 32,767 lines");
 
     const LaidOutLines laidOut = FormatLines(rows);
-    if (sortAfter) return WriteSortedAndLoad(laidOut.lines, &laidOut.bytes);
+    if (sortAfter) return WriteSortedAndLoad(laidOut.lines, laidOut.splitsBack, &laidOut.bytes);
 
     WriteResult result = WriteFileAtomically(folder_, kDataFileName, laidOut.bytes);
     if (!result.ok) return result;

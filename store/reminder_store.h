@@ -55,12 +55,14 @@ class ReminderStore {
 
   private:
     std::string DataPath() const;
-    // Sorts, writes and loads `lines`. `laidOut`, when given, is the lines as the file holds
-    // them, written as it is when the lines are in order already.
-    WriteResult WriteSortedAndLoad(const std::vector<std::string_view>& lines,
+    // Sorts, writes and loads `lines`. `splitsBack`: splitting the written file gives the
+    // same lines (else they are split from it anew). `laidOut`, when given, is the lines as
+    // the file holds them, written as it is when the lines are in order already.
+    WriteResult WriteSortedAndLoad(const std::vector<std::string_view>& lines, bool splitsBack,
                                    const std::string* laidOut);
     // Writes `content`, which is `lines` each with its CR LF, and loads both tables from them.
-    WriteResult WriteAndLoad(const std::vector<std::string_view>& lines, std::string_view content);
+    WriteResult WriteAndLoad(const std::vector<std::string_view>& lines, std::string_view content,
+                             bool splitsBack);
     // table() from the file's lines, in file order; notes the file's length.
     void LoadLines(const std::vector<std::string_view>& lines, bool trimmed, long long fileLength);
     // Both tables, trimmed, as ReadDataFile loads them.

@@ -21,20 +21,20 @@ std::string_view Slice(std::string_view s, size_t from, size_t count) {
 // character highest; a position past the field's end counts as 0 and every character as at
 // least 1 more, so numeric order is the text order (9 bits keep every field of 5 exact).
 std::uint64_t PackField(std::string_view field, size_t count) {
+    const size_t present = std::min(field.size(), count);
     std::uint64_t packed = 0;
-    for (size_t i = 0; i < count; ++i) {
-        const std::uint64_t c = i < field.size() ? CodePointRank(field[i]) + 1u : 0u;
-        packed = (packed << 9) | c;
-    }
+    for (size_t i = 0; i < present; ++i) packed = (packed << 9) | (CodePointRank(field[i]) + 1u);
+    for (size_t i = present; i < count; ++i) packed <<= 9;
     return packed;
 }
 
 // The first 8 characters of the text, 8 bits each: a shorter text pads with 0, so a
 // difference here decides the order; equal starts are compared in full.
 std::uint64_t PackTextStart(std::string_view text) {
+    const size_t present = std::min<size_t>(text.size(), 8);
     std::uint64_t packed = 0;
-    for (size_t i = 0; i < 8; ++i)
-        packed = (packed << 8) | (i < text.size() ? CodePointRank(text[i]) : 0u);
+    for (size_t i = 0; i < present; ++i) packed = (packed << 8) | CodePointRank(text[i]);
+    for (size_t i = present; i < 8; ++i) packed <<= 8;
     return packed;
 }
 
