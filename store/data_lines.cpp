@@ -67,8 +67,8 @@ bool HasLineBreak(std::string_view s) {
 // A code as the table may hold it: the value, then at most filler blanks up to 5 characters.
 bool IsCodeWithFiller(std::string_view code) {
     if (code.size() > kFieldWidth) return false;
-    const size_t end = code.find(' ');
-    if (end == std::string_view::npos) return IsCodeForm(code);
+    size_t end = 0;
+    while (end < code.size() && code[end] != ' ') ++end;
     return IsBlank(code.substr(end)) && IsCodeForm(code.substr(0, end));
 }
 
@@ -92,11 +92,13 @@ size_t WellFormedCodeLength(std::string_view line) {
 }
 
 // The day field as the writer puts it: the number's digits, or the field as it stands when it
-// is no number.
-std::string WrittenDay(const std::string& showDay) {
+// is no number. `digits` holds them when they differ from the field.
+std::string_view WrittenDay(const std::string& showDay, std::string& digits) {
     if (IsFileDay(showDay)) return showDay;  // five digits: the number's own
     int day = 0;
-    return ParseDayNumber(showDay, day) ? std::to_string(day) : showDay;
+    if (!ParseDayNumber(showDay, day)) return showDay;
+    digits = std::to_string(day);
+    return digits;
 }
 
 // string::assign goes through the library's general replace, which costs more than the copy
@@ -108,6 +110,15 @@ void CopyField(std::string& to, std::string_view from) {
         std::memcpy(to.data(), from.data(), kFieldWidth);  // a day or a full code, inlined
     else if (!from.empty())
         std::memcpy(to.data(), from.data(), from.size());
+}
+
+// memcpy of a size known only at run time is a call; the usual five characters of a day or
+// a code are copied inline.
+void PutField(char* to, std::string_view field) {
+    if (field.size() == kFieldWidth)
+        std::memcpy(to, field.data(), kFieldWidth);
+    else
+        std::memcpy(to, field.data(), field.size());
 }
 
 bool SameFields(const Record& row, const Record& fields) {
@@ -182,6 +193,24 @@ void ReadRow(std::string_view line, bool trimmed, Record& row) {
     row.rawLine.assign(line);
 }
 
+bool IsPlainRow(const Record& row) {
+    const std::string& text = row.text;
+    return row.rawLine.empty() && IsFileDay(row.showDay) && IsCodeWithFiller(row.code) &&
+           (text.empty() || (text.front() != ' ' && text.back() != ' ')) && !HasLineBreak(text);
+}
+
+void ReadPlainRow(const Record& row, Record& into) {
+    const size_t codeLength = std::min(row.code.find(' '), row.code.size());
+    if (&row == &into) {
+        into.code.resize(codeLength);
+        return;
+    }
+    CopyField(into.showDay, row.showDay);
+    CopyField(into.code, std::string_view(row.code).substr(0, codeLength));
+    CopyField(into.text, row.text);
+    into.rawLine.clear();
+}
+
 std::string FormatDataLine(const Record& row) {
     std::string line;
     AppendDataLine(line, row);
@@ -194,15 +223,16 @@ void AppendDataLine(std::string& out, const Record& row) {
         return;
     }
     // The day is written as a number with its sign place, the code just as it is held.
-    const std::string day = WrittenDay(row.showDay);
+    std::string digits;
+    const std::string_view day = WrittenDay(row.showDay, digits);
     const size_t head = 1 + day.size() + row.code.size();
     const size_t textAt = std::max(head, kTextColumn);
     // One resize for the whole line, blanks in its gaps, then the pieces put in place.
     const size_t start = out.size();
     out.resize(start + textAt + row.text.size(), ' ');
     char* const line = out.data() + start;
-    std::memcpy(line + 1, day.data(), day.size());
-    std::memcpy(line + 1 + day.size(), row.code.data(), row.code.size());
+    PutField(line + 1, day);
+    PutField(line + 1 + day.size(), row.code);
     std::memcpy(line + textAt, row.text.data(), row.text.size());
 }
 

@@ -30,6 +30,13 @@ Record RowFromLine(std::string_view line, bool trimmed);
 // The same into an existing row, reusing its storage.
 void ReadRow(std::string_view line, bool trimmed, Record& row);
 
+// A row in the usual form: a five-digit day from 10000 on, a known code with at most filler
+// blanks after it, a text with no line break and no blank at either end, and no kept line.
+// It can be written, and its line reads back as the row itself, the code's blanks dropped.
+bool IsPlainRow(const Record& row);
+// What reading back a plain row's line gives, into an existing row (`row` itself too).
+void ReadPlainRow(const Record& row, Record& into);
+
 // One line without its CR LF: a blank, the day number, the code, blanks to column 14, the
 // text. A row whose rawLine still matches its fields is written as rawLine.
 std::string FormatDataLine(const Record& row);

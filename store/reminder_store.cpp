@@ -51,20 +51,6 @@ LaidOutLines FormatLines(const std::vector<Record>& rows) {
     return out;
 }
 
-std::vector<std::string_view> InOrder(const std::vector<std::string_view>& lines,
-                                      const std::vector<std::size_t>& order) {
-    std::vector<std::string_view> sorted;
-    sorted.reserve(order.size());
-    for (const std::size_t i : order) sorted.push_back(lines[i]);
-    return sorted;
-}
-
-bool KeepsOrder(const std::vector<std::size_t>& order) {
-    for (size_t i = 0; i < order.size(); ++i)
-        if (order[i] != i) return false;
-    return true;
-}
-
 std::string JoinLines(const std::vector<std::string_view>& lines) {
     size_t total = 0;
     for (const auto& line : lines) total += line.size() + kLineEnd.size();
@@ -75,6 +61,62 @@ std::string JoinLines(const std::vector<std::string_view>& lines) {
         bytes += kLineEnd;
     }
     return bytes;
+}
+
+bool KeepsOrder(const std::vector<std::size_t>& order) {
+    for (size_t i = 0; i < order.size(); ++i)
+        if (order[i] != i) return false;
+    return true;
+}
+
+// Lines put in file order, and the file's text made of them.
+struct SortedLines {
+    std::vector<std::size_t> order;  // where each line stood in the input
+    std::vector<std::string_view> lines;
+    std::string joined;
+    const std::string* laidOut = nullptr;  // the input's own text, taken when nothing moved
+
+    std::string_view Text() const { return laidOut ? std::string_view(*laidOut) : joined; }
+};
+
+// `laidOut`, when given, is `lines` as the file holds them already.
+SortedLines SortLines(const std::vector<std::string_view>& lines, const std::string* laidOut) {
+    SortedLines sorted;
+    sorted.order = FileOrder(lines);
+    if (laidOut && KeepsOrder(sorted.order)) {
+        sorted.lines = lines;
+        sorted.laidOut = laidOut;
+        return sorted;
+    }
+    sorted.lines.reserve(lines.size());
+    for (const std::size_t i : sorted.order) sorted.lines.push_back(lines[i]);
+    sorted.joined = JoinLines(sorted.lines);
+    return sorted;
+}
+
+// Rows in the usual form that Rewrite was given, by their place there.
+using PlainRows = std::vector<char>;
+
+// `table` as loading the rewritten file gives it. A plain row reads back as itself, its
+// code's filler blanks dropped, so only the other rows are read from their lines. `rows` may
+// be `table` itself when it is written back as it stands.
+void ReadBackRewritten(const ReminderTable& rows, const PlainRows& plain, const SortedLines& file,
+                       ReminderTable& table) {
+    const bool inPlace = &rows == &table;
+    if (inPlace && !file.laidOut) {
+        // Rows moved: copied in place they would overwrite rows still to be read.
+        table.resize(file.lines.size());
+        for (size_t k = 0; k < file.lines.size(); ++k) ReadRow(file.lines[k], true, table[k]);
+        return;
+    }
+    table.resize(file.lines.size());
+    for (size_t k = 0; k < file.lines.size(); ++k) {
+        const std::size_t i = file.order[k];
+        if (plain[i])
+            ReadPlainRow(rows[i], table[k]);
+        else
+            ReadRow(file.lines[k], true, table[k]);
+    }
 }
 
 std::string FileNameOf(const std::string& path) {
@@ -107,8 +149,14 @@ void ReminderStore::LoadLines(const std::vector<std::string_view>& lines, bool t
 }
 
 void ReminderStore::LoadBothTables(const std::vector<std::string_view>& lines, size_t fileLength) {
+    LoadLines(lines, true, 0);
+    FinishLoad(fileLength);
+}
+
+void ReminderStore::FinishLoad(size_t fileLength) {
+    recordCount_ = static_cast<int>(table_.size());
     // A file of nothing but blank lines holds no data.
-    LoadLines(lines, true, lines.empty() ? 0 : static_cast<long long>(fileLength));
+    dataFileLength_ = table_.empty() ? 0 : static_cast<long long>(fileLength);
     // A copy of the rows costs far less than reading them a second time. Copied row by row
     // into the rows already there, so that their storage is reused even when the table
     // grows (an assignment of the whole vector would allocate every row anew then).
@@ -142,37 +190,14 @@ WriteResult ReminderStore::SortDataFile() {
     std::string error;
     if (ReadWholeFile(path, bytes, &error) == ReadStatus::kFailed) return Refused(error);
 
-    const std::vector<std::string_view> lines = SplitDataLines(bytes);
-    const std::vector<std::string_view> sorted = InOrder(lines, FileOrder(lines));
-    const std::string content = JoinLines(sorted);
+    const SortedLines file = SortLines(SplitDataLines(bytes), nullptr);
     // A file already in order, with its line ends as written, is left alone.
-    if (content != bytes) {
-        WriteResult result = WriteFileAtomically(folder_, kDataFileName, content);
+    if (file.Text() != bytes) {
+        WriteResult result = WriteFileAtomically(folder_, kDataFileName, file.Text());
         if (!result.ok) return result;
     }
-    LoadLines(sorted, false, static_cast<long long>(content.size()));
+    LoadLines(file.lines, false, static_cast<long long>(file.Text().size()));
     return {};
-}
-
-WriteResult ReminderStore::WriteSortedAndLoad(const std::vector<std::string_view>& lines,
-                                              bool splitsBack, const std::string* laidOut) {
-    const std::vector<std::size_t> order = FileOrder(lines);
-    if (laidOut && KeepsOrder(order)) return WriteAndLoad(lines, *laidOut, splitsBack);
-    const std::vector<std::string_view> sorted = InOrder(lines, order);
-    return WriteAndLoad(sorted, JoinLines(sorted), splitsBack);
-}
-
-WriteResult ReminderStore::WriteAndLoad(const std::vector<std::string_view>& lines,
-                                        std::string_view content, bool splitsBack) {
-    WriteResult result = WriteFileAtomically(folder_, kDataFileName, content);
-    if (!result.ok) return result;
-    // The lines just written are still at hand: reading them back from the file gives the
-    // same rows.
-    if (splitsBack)
-        LoadBothTables(lines, content.size());
-    else
-        LoadBothTables(SplitDataLines(content), content.size());
-    return result;
 }
 
 WriteResult ReminderStore::AppendLines(const std::vector<Record>& newLines) {
@@ -191,26 +216,49 @@ WriteResult ReminderStore::AppendLines(const std::vector<Record>& newLines) {
 
     const LaidOutLines added = FormatLines(newLines);
     lines.insert(lines.end(), added.lines.begin(), added.lines.end());
-    // The file's own lines were split from it, so they read back as they are.
-    return WriteSortedAndLoad(lines, added.splitsBack, nullptr);
+    const SortedLines file = SortLines(lines, nullptr);
+    WriteResult result = WriteFileAtomically(folder_, kDataFileName, file.Text());
+    if (!result.ok) return result;
+    // The lines just written are still at hand, and the file's own lines were split from it:
+    // reading the file back would give the same rows.
+    if (added.splitsBack)
+        LoadBothTables(file.lines, file.Text().size());
+    else
+        LoadBothTables(SplitDataLines(file.Text()), file.Text().size());
+    return result;
 }
 
 WriteResult ReminderStore::Rewrite(const ReminderTable& rows, bool sortAfter) {
-    for (const Record& row : rows)
-        if (std::string why = WhyNotWritable(row); !why.empty()) return Refused(why);
+    PlainRows plain(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        plain[i] = IsPlainRow(rows[i]);
+        if (plain[i]) continue;
+        if (std::string why = WhyNotWritable(rows[i]); !why.empty()) return Refused(why);
+    }
     // A file that was already over the limit may be written back, but never grown.
     if (rows.size() > static_cast<size_t>(kMaxRecords) &&
         rows.size() > static_cast<size_t>(recordCount_))
         return Refused("the file holds at most 32,767 lines");
 
     const LaidOutLines laidOut = FormatLines(rows);
-    if (sortAfter) return WriteSortedAndLoad(laidOut.lines, laidOut.splitsBack, &laidOut.bytes);
+    if (!sortAfter) {
+        WriteResult result = WriteFileAtomically(folder_, kDataFileName, laidOut.bytes);
+        if (!result.ok) return result;
+        table_ = rows;
+        recordCount_ = static_cast<int>(rows.size());
+        dataFileLength_ = static_cast<long long>(laidOut.bytes.size());
+        return result;
+    }
 
-    WriteResult result = WriteFileAtomically(folder_, kDataFileName, laidOut.bytes);
+    const SortedLines file = SortLines(laidOut.lines, &laidOut.bytes);
+    WriteResult result = WriteFileAtomically(folder_, kDataFileName, file.Text());
     if (!result.ok) return result;
-    table_ = rows;
-    recordCount_ = static_cast<int>(rows.size());
-    dataFileLength_ = static_cast<long long>(laidOut.bytes.size());
+    if (laidOut.splitsBack) {
+        ReadBackRewritten(rows, plain, file, table_);
+        FinishLoad(file.Text().size());
+    } else {
+        LoadBothTables(SplitDataLines(file.Text()), file.Text().size());
+    }
     return result;
 }
 

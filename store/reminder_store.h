@@ -55,18 +55,13 @@ class ReminderStore {
 
   private:
     std::string DataPath() const;
-    // Sorts, writes and loads `lines`. `splitsBack`: splitting the written file gives the
-    // same lines (else they are split from it anew). `laidOut`, when given, is the lines as
-    // the file holds them, written as it is when the lines are in order already.
-    WriteResult WriteSortedAndLoad(const std::vector<std::string_view>& lines, bool splitsBack,
-                                   const std::string* laidOut);
-    // Writes `content`, which is `lines` each with its CR LF, and loads both tables from them.
-    WriteResult WriteAndLoad(const std::vector<std::string_view>& lines, std::string_view content,
-                             bool splitsBack);
     // table() from the file's lines, in file order; notes the file's length.
     void LoadLines(const std::vector<std::string_view>& lines, bool trimmed, long long fileLength);
-    // Both tables, trimmed, as ReadDataFile loads them.
+    // Both tables, trimmed, as ReadDataFile loads them from the file's lines.
     void LoadBothTables(const std::vector<std::string_view>& lines, size_t fileLength);
+    // Counts after table() was loaded trimmed from a file of `fileLength` bytes, and
+    // loadedTable() as its copy.
+    void FinishLoad(size_t fileLength);
     WriteResult Refused(const std::string& reason) const;
 
     std::string folder_;

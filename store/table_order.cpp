@@ -21,20 +21,26 @@ std::string_view Slice(std::string_view s, size_t from, size_t count) {
 // character highest; a position past the field's end counts as 0 and every character as at
 // least 1 more, so numeric order is the text order (9 bits keep every field of 5 exact).
 std::uint64_t PackField(std::string_view field, size_t count) {
-    const size_t present = std::min(field.size(), count);
     std::uint64_t packed = 0;
-    for (size_t i = 0; i < present; ++i) packed = (packed << 9) | (CodePointRank(field[i]) + 1u);
-    for (size_t i = present; i < count; ++i) packed <<= 9;
+    if (field.size() >= count) {  // the usual full field: a loop of fixed length, unrolled
+        for (size_t i = 0; i < count; ++i) packed = (packed << 9) | (CodePointRank(field[i]) + 1u);
+        return packed;
+    }
+    for (size_t i = 0; i < count; ++i)
+        packed = (packed << 9) | (i < field.size() ? CodePointRank(field[i]) + 1u : 0u);
     return packed;
 }
 
 // The first 8 characters of the text, 8 bits each: a shorter text pads with 0, so a
 // difference here decides the order; equal starts are compared in full.
 std::uint64_t PackTextStart(std::string_view text) {
-    const size_t present = std::min<size_t>(text.size(), 8);
     std::uint64_t packed = 0;
-    for (size_t i = 0; i < present; ++i) packed = (packed << 8) | CodePointRank(text[i]);
-    for (size_t i = present; i < 8; ++i) packed <<= 8;
+    if (text.size() >= 8) {  // the usual text: a loop of fixed length, unrolled
+        for (size_t i = 0; i < 8; ++i) packed = (packed << 8) | CodePointRank(text[i]);
+        return packed;
+    }
+    for (size_t i = 0; i < 8; ++i)
+        packed = (packed << 8) | (i < text.size() ? CodePointRank(text[i]) : 0u);
     return packed;
 }
 
@@ -118,38 +124,54 @@ bool DaySortCannotShow(const std::vector<SortRow>& rows,
     return true;
 }
 
-// Orders rows by their packed day one character (9 bits) at a time, from the last: linear,
-// where comparison sorts of a full table were most of the work. Rows of one day keep their
-// order.
+bool ByDay(const SortRow& a, const SortRow& b) {
+    return a.day < b.day;
+}
+
+// Orders rows by day, rows of one day in any order: a radix sort of each row's packed day
+// beside its place, one character (9 bits) at a time from the last, then the rows gathered
+// in that order. Linear, where comparison sorts of a full table were most of the work.
 void RadixSortByDay(std::vector<SortRow>& rows) {
+    constexpr unsigned kPlaceBits = 19;  // what 64 bits leave beside the 45 of a packed day
     constexpr unsigned kBits = 9;
     constexpr unsigned kCharacters = 5;
     constexpr std::uint64_t kMask = (1u << kBits) - 1;
+    if (rows.size() > (size_t{1} << kPlaceBits)) {
+        std::sort(rows.begin(), rows.end(), ByDay);
+        return;
+    }
+    std::vector<std::uint64_t> keys(rows.size());
     std::vector<std::array<std::uint32_t, kMask + 1>> counts(kCharacters);
-    for (const SortRow& row : rows)
-        for (unsigned c = 0; c < kCharacters; ++c) ++counts[c][(row.day >> (kBits * c)) & kMask];
-
-    std::vector<SortRow> sorted(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        keys[i] = rows[i].day << kPlaceBits | i;
+        for (unsigned c = 0; c < kCharacters; ++c)
+            ++counts[c][(rows[i].day >> (kBits * c)) & kMask];
+    }
+    std::vector<std::uint64_t> sorted(keys.size());
     for (unsigned c = 0; c < kCharacters; ++c) {
         std::array<std::uint32_t, kMask + 1>& next = counts[c];
         // A character that is the same in every row changes nothing.
         if (std::find(next.begin(), next.end(), rows.size()) != next.end()) continue;
         std::uint32_t start = 0;
         for (std::uint32_t& count : next) start += std::exchange(count, start);
-        for (const SortRow& row : rows) sorted[next[(row.day >> (kBits * c)) & kMask]++] = row;
-        rows.swap(sorted);
+        const unsigned shift = kPlaceBits + kBits * c;
+        for (const std::uint64_t key : keys) sorted[next[(key >> shift) & kMask]++] = key;
+        keys.swap(sorted);
     }
+    std::vector<SortRow> gathered(rows.size());
+    constexpr std::uint64_t kPlaceMask = (std::uint64_t{1} << kPlaceBits) - 1;
+    for (size_t k = 0; k < keys.size(); ++k) gathered[k] = rows[keys[k] & kPlaceMask];
+    rows.swap(gathered);
 }
 
 // Orders rows by day, rows of one day in any order. A table in order costs one pass, and so
 // does the usual append: a table in order followed by a few new rows.
 void SortByDay(std::vector<SortRow>& rows) {
-    const auto byDay = [](const SortRow& a, const SortRow& b) { return a.day < b.day; };
-    const auto sortedEnd = std::is_sorted_until(rows.begin(), rows.end(), byDay);
+    const auto sortedEnd = std::is_sorted_until(rows.begin(), rows.end(), ByDay);
     if (sortedEnd == rows.end()) return;
     if ((rows.end() - sortedEnd) * 8 <= rows.end() - rows.begin()) {
-        std::sort(sortedEnd, rows.end(), byDay);
-        std::inplace_merge(rows.begin(), sortedEnd, rows.end(), byDay);
+        std::sort(sortedEnd, rows.end(), ByDay);
+        std::inplace_merge(rows.begin(), sortedEnd, rows.end(), ByDay);
         return;
     }
     RadixSortByDay(rows);
@@ -210,14 +232,15 @@ void BubbleSortRun(std::span<SortRow> run, RunColumn column,
 }
 
 std::vector<std::size_t> FileOrder(const std::vector<std::string_view>& lines) {
-    const std::vector<SortRow> input = MakeSortRows(lines);
+    std::vector<SortRow> rows = MakeSortRows(lines);
     // Where the quicksort leaves rows of one day matters only for rows of the same text, and
     // seldom even there; when it cannot show, a quicker day sort gives the same file.
-    std::vector<SortRow> rows = input;
     SortByDay(rows);
     SortBlocks(rows, RunColumn::kText, false, lines);
     if (!DaySortCannotShow(rows, lines)) {
-        rows = input;
+        std::vector<SortRow> input(rows.size());
+        for (const SortRow& row : rows) input[row.line] = row;
+        rows.swap(input);
         QuickSortByDay(rows, 0, static_cast<long>(rows.size()) - 1);
         SortBlocks(rows, RunColumn::kText, false, lines);
     }

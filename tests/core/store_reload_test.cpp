@@ -62,6 +62,10 @@ TEST(ReloadAfterWrite, RewriteAndAppendGiveWhatLoadingTheFileGives) {
         ReminderTable rows = store.table();
         std::shuffle(rows.begin(), rows.end(), random);
         if (!rows.empty()) rows.pop_back();
+        // Edits as a caller makes them: blanks around a text are trimmed when read back.
+        for (Record& row : rows)
+            if (row.rawLine.empty() && random() % 8 == 0)
+                row.text = random() % 2 ? " edited " : "edited";
         ASSERT_TRUE(store.Rewrite(rows).ok);
         ExpectAsLoaded(store, folder);
 
@@ -70,7 +74,15 @@ TEST(ReloadAfterWrite, RewriteAndAppendGiveWhatLoadingTheFileGives) {
                                            {"39003", "0    ", "Lone\t", ""}};
         ASSERT_TRUE(store.AppendLines(added).ok);
         ExpectAsLoaded(store, folder);
-        // Rows in order already, written back as they are.
+        // The table itself written back: in order already, untrimmed after a sort, and out
+        // of order after a rewrite without sort.
+        ASSERT_TRUE(store.Rewrite(store.table()).ok);
+        ExpectAsLoaded(store, folder);
+        ASSERT_TRUE(store.SortDataFile().ok);
+        ASSERT_TRUE(store.Rewrite(store.table()).ok);
+        ExpectAsLoaded(store, folder);
+        std::shuffle(rows.begin(), rows.end(), random);
+        ASSERT_TRUE(store.Rewrite(rows, false).ok);
         ASSERT_TRUE(store.Rewrite(store.table()).ok);
         ExpectAsLoaded(store, folder);
     }
