@@ -97,25 +97,29 @@ SortedLines SortLines(const std::vector<std::string_view>& lines, const std::str
 // Rows in the usual form that Rewrite was given, by their place there.
 using PlainRows = std::vector<char>;
 
-// `table` as loading the rewritten file gives it. A plain row reads back as itself, its
-// code's filler blanks dropped, so only the other rows are read from their lines. `rows` may
-// be `table` itself when it is written back as it stands.
+// Both tables as loading the rewritten file gives them. A plain row reads back as itself,
+// its code's filler blanks dropped, so only the other rows are read from their lines. Each
+// row is copied to `loaded` while it is at hand. `rows` may be one of the tables: it is read
+// only where no row it still holds is overwritten first.
 void ReadBackRewritten(const ReminderTable& rows, const PlainRows& plain, const SortedLines& file,
-                       ReminderTable& table) {
-    const bool inPlace = &rows == &table;
-    if (inPlace && !file.laidOut) {
-        // Rows moved: copied in place they would overwrite rows still to be read.
-        table.resize(file.lines.size());
-        for (size_t k = 0; k < file.lines.size(); ++k) ReadRow(file.lines[k], true, table[k]);
-        return;
-    }
-    table.resize(file.lines.size());
-    for (size_t k = 0; k < file.lines.size(); ++k) {
+                       ReminderTable& table, ReminderTable& loaded) {
+    const size_t count = file.lines.size();
+    // The table itself is read in place only where no row moved.
+    const bool fromRows = &rows != &table || file.laidOut;
+    const bool copyAlong = &rows != &loaded;
+    table.resize(count);
+    if (copyAlong) loaded.resize(count);
+    for (size_t k = 0; k < count; ++k) {
         const std::size_t i = file.order[k];
-        if (plain[i])
+        if (fromRows && plain[i])
             ReadPlainRow(rows[i], table[k]);
         else
             ReadRow(file.lines[k], true, table[k]);
+        if (copyAlong) loaded[k] = table[k];
+    }
+    if (!copyAlong) {
+        loaded.resize(count);
+        std::copy(table.begin(), table.end(), loaded.begin());
     }
 }
 
@@ -139,29 +143,31 @@ std::string ReminderStore::FormatLine(const Record& row) {
     return FormatDataLine(row);
 }
 
-void ReminderStore::LoadLines(const std::vector<std::string_view>& lines, bool trimmed,
-                              long long fileLength) {
+void ReminderStore::LoadUntrimmed(const std::vector<std::string_view>& lines,
+                                  long long fileLength) {
     // Rows are read into the table's existing elements so that their storage is reused.
     table_.resize(lines.size());
-    for (size_t i = 0; i < lines.size(); ++i) ReadRow(lines[i], trimmed, table_[i]);
+    for (size_t i = 0; i < lines.size(); ++i) ReadRow(lines[i], false, table_[i]);
     recordCount_ = static_cast<int>(lines.size());
     dataFileLength_ = fileLength;
 }
 
 void ReminderStore::LoadBothTables(const std::vector<std::string_view>& lines, size_t fileLength) {
-    LoadLines(lines, true, 0);
-    FinishLoad(fileLength);
+    // Rows are read into the tables' existing elements so that their storage is reused, and
+    // each is copied while it is at hand: a copy costs far less than reading the line again.
+    table_.resize(lines.size());
+    loadedTable_.resize(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        ReadRow(lines[i], true, table_[i]);
+        loadedTable_[i] = table_[i];
+    }
+    NoteLoaded(fileLength);
 }
 
-void ReminderStore::FinishLoad(size_t fileLength) {
+void ReminderStore::NoteLoaded(size_t fileLength) {
     recordCount_ = static_cast<int>(table_.size());
     // A file of nothing but blank lines holds no data.
     dataFileLength_ = table_.empty() ? 0 : static_cast<long long>(fileLength);
-    // A copy of the rows costs far less than reading them a second time. Copied row by row
-    // into the rows already there, so that their storage is reused even when the table
-    // grows (an assignment of the whole vector would allocate every row anew then).
-    loadedTable_.resize(table_.size());
-    std::copy(table_.begin(), table_.end(), loadedTable_.begin());
 }
 
 void ReminderStore::ReadDataFile() {
@@ -196,7 +202,7 @@ WriteResult ReminderStore::SortDataFile() {
         WriteResult result = WriteFileAtomically(folder_, kDataFileName, file.Text());
         if (!result.ok) return result;
     }
-    LoadLines(file.lines, false, static_cast<long long>(file.Text().size()));
+    LoadUntrimmed(file.lines, static_cast<long long>(file.Text().size()));
     return {};
 }
 
@@ -254,8 +260,8 @@ WriteResult ReminderStore::Rewrite(const ReminderTable& rows, bool sortAfter) {
     WriteResult result = WriteFileAtomically(folder_, kDataFileName, file.Text());
     if (!result.ok) return result;
     if (laidOut.splitsBack) {
-        ReadBackRewritten(rows, plain, file, table_);
-        FinishLoad(file.Text().size());
+        ReadBackRewritten(rows, plain, file, table_, loadedTable_);
+        NoteLoaded(file.Text().size());
     } else {
         LoadBothTables(SplitDataLines(file.Text()), file.Text().size());
     }

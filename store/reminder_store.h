@@ -55,13 +55,12 @@ class ReminderStore {
 
   private:
     std::string DataPath() const;
-    // table() from the file's lines, in file order; notes the file's length.
-    void LoadLines(const std::vector<std::string_view>& lines, bool trimmed, long long fileLength);
+    // table() from the file's lines with their fields as they stand, as SortDataFile leaves it.
+    void LoadUntrimmed(const std::vector<std::string_view>& lines, long long fileLength);
     // Both tables, trimmed, as ReadDataFile loads them from the file's lines.
     void LoadBothTables(const std::vector<std::string_view>& lines, size_t fileLength);
-    // Counts after table() was loaded trimmed from a file of `fileLength` bytes, and
-    // loadedTable() as its copy.
-    void FinishLoad(size_t fileLength);
+    // Counts after both tables were loaded from a file of `fileLength` bytes.
+    void NoteLoaded(size_t fileLength);
     WriteResult Refused(const std::string& reason) const;
 
     std::string folder_;

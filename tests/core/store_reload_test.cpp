@@ -85,6 +85,10 @@ TEST(ReloadAfterWrite, RewriteAndAppendGiveWhatLoadingTheFileGives) {
         ASSERT_TRUE(store.Rewrite(rows, false).ok);
         ASSERT_TRUE(store.Rewrite(store.table()).ok);
         ExpectAsLoaded(store, folder);
+        // The loaded rows written back, after the table has moved on from them.
+        ASSERT_TRUE(store.Rewrite(rows, false).ok);
+        ASSERT_TRUE(store.Rewrite(store.loadedTable()).ok);
+        ExpectAsLoaded(store, folder);
     }
 }
 
