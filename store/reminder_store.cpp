@@ -51,18 +51,6 @@ LaidOutLines FormatLines(const std::vector<Record>& rows) {
     return out;
 }
 
-std::string JoinLines(const std::vector<std::string_view>& lines) {
-    size_t total = 0;
-    for (const auto& line : lines) total += line.size() + kLineEnd.size();
-    std::string bytes;
-    bytes.reserve(total);
-    for (const auto& line : lines) {
-        bytes += line;
-        bytes += kLineEnd;
-    }
-    return bytes;
-}
-
 bool KeepsOrder(const std::vector<std::size_t>& order) {
     for (size_t i = 0; i < order.size(); ++i)
         if (order[i] != i) return false;
@@ -71,27 +59,42 @@ bool KeepsOrder(const std::vector<std::size_t>& order) {
 
 // Lines put in file order, and the file's text made of them.
 struct SortedLines {
-    std::vector<std::size_t> order;  // where each line stood in the input
-    std::vector<std::string_view> lines;
-    std::string joined;
-    const std::string* laidOut = nullptr;  // the input's own text, taken when nothing moved
+    // `laidOut`, when given, is `lines` as the file holds them already.
+    SortedLines(const std::vector<std::string_view>& input, const std::string* laidOut);
+    // The lines point into the text: neither copied nor moved.
+    SortedLines(const SortedLines&) = delete;
+    SortedLines& operator=(const SortedLines&) = delete;
 
     std::string_view Text() const { return laidOut ? std::string_view(*laidOut) : joined; }
+
+    std::vector<std::size_t> order;  // where each line stood in the input
+    std::vector<std::string_view> lines;
+    const std::string* laidOut = nullptr;  // the input's own text, taken when nothing moved
+    std::string joined;
 };
 
-// `laidOut`, when given, is `lines` as the file holds them already.
-SortedLines SortLines(const std::vector<std::string_view>& lines, const std::string* laidOut) {
-    SortedLines sorted;
-    sorted.order = FileOrder(lines);
-    if (laidOut && KeepsOrder(sorted.order)) {
-        sorted.lines = lines;
-        sorted.laidOut = laidOut;
-        return sorted;
+SortedLines::SortedLines(const std::vector<std::string_view>& input, const std::string* text)
+    : order(FileOrder(input)) {
+    if (text && KeepsOrder(order)) {
+        lines = input;
+        laidOut = text;
+        return;
     }
-    sorted.lines.reserve(lines.size());
-    for (const std::size_t i : sorted.order) sorted.lines.push_back(lines[i]);
-    sorted.joined = JoinLines(sorted.lines);
-    return sorted;
+    size_t total = 0;
+    for (const std::string_view line : input) total += line.size() + kLineEnd.size();
+    joined.reserve(total);
+    for (const std::size_t i : order) {
+        joined += input[i];
+        joined += kLineEnd;
+    }
+    // The lines as they stand in the text, one after another: the rows read from them next
+    // are read from one place after another, not from all over the input.
+    lines.reserve(order.size());
+    size_t start = 0;
+    for (const std::size_t i : order) {
+        lines.push_back(std::string_view(joined).substr(start, input[i].size()));
+        start += input[i].size() + kLineEnd.size();
+    }
 }
 
 // Rows in the usual form that Rewrite was given, by their place there.
@@ -196,7 +199,7 @@ WriteResult ReminderStore::SortDataFile() {
     std::string error;
     if (ReadWholeFile(path, bytes, &error) == ReadStatus::kFailed) return Refused(error);
 
-    const SortedLines file = SortLines(SplitDataLines(bytes), nullptr);
+    const SortedLines file(SplitDataLines(bytes), nullptr);
     // A file already in order, with its line ends as written, is left alone.
     if (file.Text() != bytes) {
         WriteResult result = WriteFileAtomically(folder_, kDataFileName, file.Text());
@@ -222,7 +225,7 @@ WriteResult ReminderStore::AppendLines(const std::vector<Record>& newLines) {
 
     const LaidOutLines added = FormatLines(newLines);
     lines.insert(lines.end(), added.lines.begin(), added.lines.end());
-    const SortedLines file = SortLines(lines, nullptr);
+    const SortedLines file(lines, nullptr);
     WriteResult result = WriteFileAtomically(folder_, kDataFileName, file.Text());
     if (!result.ok) return result;
     // The lines just written are still at hand, and the file's own lines were split from it:
@@ -256,7 +259,7 @@ WriteResult ReminderStore::Rewrite(const ReminderTable& rows, bool sortAfter) {
         return result;
     }
 
-    const SortedLines file = SortLines(laidOut.lines, &laidOut.bytes);
+    const SortedLines file(laidOut.lines, &laidOut.bytes);
     WriteResult result = WriteFileAtomically(folder_, kDataFileName, file.Text());
     if (!result.ok) return result;
     if (laidOut.splitsBack) {
