@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <utility>
 
@@ -96,27 +97,30 @@ void RadixSortByDay(std::vector<SortRow>& rows) {
         std::sort(rows.begin(), rows.end(), ByDay);
         return;
     }
-    std::vector<std::uint64_t> keys(rows.size());
+    // Buffers left unset, not zeroed: each entry is written before it is read.
+    const size_t count = rows.size();
+    auto keys = std::make_unique_for_overwrite<std::uint64_t[]>(count);
+    auto sorted = std::make_unique_for_overwrite<std::uint64_t[]>(count);
     std::vector<std::array<std::uint32_t, kMask + 1>> counts(kCharacters);
-    for (size_t i = 0; i < rows.size(); ++i) {
+    for (size_t i = 0; i < count; ++i) {
         keys[i] = rows[i].day << kPlaceBits | i;
         for (unsigned c = 0; c < kCharacters; ++c)
             ++counts[c][(rows[i].day >> (kBits * c)) & kMask];
     }
-    std::vector<std::uint64_t> sorted(keys.size());
     for (unsigned c = 0; c < kCharacters; ++c) {
         std::array<std::uint32_t, kMask + 1>& next = counts[c];
         // A character that is the same in every row changes nothing.
-        if (std::find(next.begin(), next.end(), rows.size()) != next.end()) continue;
+        if (std::find(next.begin(), next.end(), count) != next.end()) continue;
         std::uint32_t start = 0;
-        for (std::uint32_t& count : next) start += std::exchange(count, start);
+        for (std::uint32_t& n : next) start += std::exchange(n, start);
         const unsigned shift = kPlaceBits + kBits * c;
-        for (const std::uint64_t key : keys) sorted[next[(key >> shift) & kMask]++] = key;
+        for (size_t i = 0; i < count; ++i) sorted[next[(keys[i] >> shift) & kMask]++] = keys[i];
         keys.swap(sorted);
     }
-    std::vector<SortRow> gathered(rows.size());
+    std::vector<SortRow> gathered;
+    gathered.reserve(count);
     constexpr std::uint64_t kPlaceMask = (std::uint64_t{1} << kPlaceBits) - 1;
-    for (size_t k = 0; k < keys.size(); ++k) gathered[k] = rows[keys[k] & kPlaceMask];
+    for (size_t k = 0; k < count; ++k) gathered.push_back(rows[keys[k] & kPlaceMask]);
     rows.swap(gathered);
 }
 

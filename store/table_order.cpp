@@ -90,14 +90,17 @@ void SortBlocks(std::span<SortRow> rows, RunColumn column, bool skipOnes,
 }
 
 std::vector<SortRow> MakeSortRows(const std::vector<std::string_view>& lines) {
-    std::vector<SortRow> rows(lines.size());
+    // Reserved, not sized: each row is written once, not zeroed first.
+    std::vector<SortRow> rows;
+    rows.reserve(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
-        rows[i].line = static_cast<std::uint32_t>(i);
-        rows[i].day = PackField(Slice(line, 1, 5), 5);
-        rows[i].code = PackField(Slice(line, 6, 5), 5);
-        rows[i].textStart = PackTextStart(Slice(line, kTextColumn, 8));
-        rows[i].codeIsOne = ReadsAsOne(Slice(line, 6, 5));
+        SortRow& row = rows.emplace_back();
+        row.line = static_cast<std::uint32_t>(i);
+        row.day = PackField(Slice(line, 1, 5), 5);
+        row.code = PackField(Slice(line, 6, 5), 5);
+        row.textStart = PackTextStart(Slice(line, kTextColumn, 8));
+        row.codeIsOne = ReadsAsOne(Slice(line, 6, 5));
     }
     return rows;
 }
@@ -151,8 +154,9 @@ std::vector<std::size_t> FileOrder(const std::vector<std::string_view>& lines) {
         SortBlocks(rows, RunColumn::kText, false, lines);
         SortBlocks(rows, RunColumn::kCode, true, lines);
     }
-    std::vector<std::size_t> order(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) order[i] = rows[i].line;
+    std::vector<std::size_t> order;
+    order.reserve(rows.size());
+    for (const SortRow& row : rows) order.push_back(row.line);
     return order;
 }
 
