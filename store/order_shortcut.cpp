@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <utility>
 
@@ -85,42 +84,73 @@ bool ByDay(const SortRow& a, const SortRow& b) {
     return a.day < b.day;
 }
 
-// A radix sort of each row's packed day beside its place, one character (9 bits) at a time
-// from the last, then the rows gathered in that order: linear, where comparison sorts of a
-// full table were most of the work.
-void RadixSortByDay(std::vector<SortRow>& rows) {
-    constexpr unsigned kPlaceBits = 19;  // what 64 bits leave beside the 45 of a packed day
+// Sorts keys by their bits from `low` up, 9 at a time from the lowest: a stable radix sort,
+// which skips a digit that is the same in every key.
+void RadixSort(std::vector<std::uint64_t>& keys, unsigned low) {
     constexpr unsigned kBits = 9;
-    constexpr unsigned kCharacters = 5;
     constexpr std::uint64_t kMask = (1u << kBits) - 1;
-    if (rows.size() > (size_t{1} << kPlaceBits)) {
+    const unsigned digits = (64 - low + kBits - 1) / kBits;
+    std::vector<std::array<std::uint32_t, kMask + 1>> counts(digits);
+    for (const std::uint64_t key : keys)
+        for (unsigned d = 0; d < digits; ++d) ++counts[d][(key >> (low + kBits * d)) & kMask];
+    std::vector<std::uint64_t> sorted(keys.size());
+    for (unsigned d = 0; d < digits; ++d) {
+        std::array<std::uint32_t, kMask + 1>& next = counts[d];
+        if (std::find(next.begin(), next.end(), keys.size()) != next.end()) continue;
+        std::uint32_t start = 0;
+        for (std::uint32_t& n : next) start += std::exchange(n, start);
+        const unsigned shift = low + kBits * d;
+        for (const std::uint64_t key : keys) sorted[next[(key >> shift) & kMask]++] = key;
+        keys.swap(sorted);
+    }
+}
+
+// The number a packed day of five digits stands for; -1 for any other field.
+long DayOfPackedDigits(std::uint64_t packedDay) {
+    long day = 0;
+    for (int shift = 36; shift >= 0; shift -= 9) {
+        // A digit's rank is its own code, packed one more.
+        const long digit = static_cast<long>((packedDay >> shift) & 511) - ('0' + 1);
+        if (digit < 0 || digit > 9) return -1;
+        day = day * 10 + digit;
+    }
+    return day;
+}
+
+// Radix keys of the rows: the day and the place of the row. Where every day is five digits
+// (so, always in a file the program wrote) the day is taken as its number, which leaves room
+// for the first two characters of the text: the days come out nearly in text order, and the
+// text pass that follows has little left to do. Returns how many low bits hold the place.
+unsigned MakeRadixKeys(const std::vector<SortRow>& rows, std::vector<std::uint64_t>& keys) {
+    keys.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const long day = DayOfPackedDigits(rows[i].day);
+        if (day < 0) break;
+        // 17 bits of day number, 16 of text, 31 of place.
+        const std::uint64_t textStart = rows[i].textStart >> 48;
+        keys.push_back(static_cast<std::uint64_t>(day) << 47 | textStart << 31 | i);
+    }
+    if (keys.size() == rows.size()) return 31;
+    keys.clear();
+    // 45 bits of packed day, 19 of place.
+    for (size_t i = 0; i < rows.size(); ++i) keys.push_back(rows[i].day << 19 | i);
+    return 19;
+}
+
+// A radix sort of each row's day beside its place, then the rows gathered in that order:
+// linear, where comparison sorts of a full table were most of the work.
+void RadixSortByDay(std::vector<SortRow>& rows) {
+    if (rows.size() >= (size_t{1} << 19)) {  // more places than the keys hold
         std::sort(rows.begin(), rows.end(), ByDay);
         return;
     }
-    // Buffers left unset, not zeroed: each entry is written before it is read.
-    const size_t count = rows.size();
-    auto keys = std::make_unique_for_overwrite<std::uint64_t[]>(count);
-    auto sorted = std::make_unique_for_overwrite<std::uint64_t[]>(count);
-    std::vector<std::array<std::uint32_t, kMask + 1>> counts(kCharacters);
-    for (size_t i = 0; i < count; ++i) {
-        keys[i] = rows[i].day << kPlaceBits | i;
-        for (unsigned c = 0; c < kCharacters; ++c)
-            ++counts[c][(rows[i].day >> (kBits * c)) & kMask];
-    }
-    for (unsigned c = 0; c < kCharacters; ++c) {
-        std::array<std::uint32_t, kMask + 1>& next = counts[c];
-        // A character that is the same in every row changes nothing.
-        if (std::find(next.begin(), next.end(), count) != next.end()) continue;
-        std::uint32_t start = 0;
-        for (std::uint32_t& n : next) start += std::exchange(n, start);
-        const unsigned shift = kPlaceBits + kBits * c;
-        for (size_t i = 0; i < count; ++i) sorted[next[(keys[i] >> shift) & kMask]++] = keys[i];
-        keys.swap(sorted);
-    }
+    std::vector<std::uint64_t> keys;
+    const unsigned placeBits = MakeRadixKeys(rows, keys);
+    RadixSort(keys, placeBits);
+    const std::uint64_t placeMask = (std::uint64_t{1} << placeBits) - 1;
     std::vector<SortRow> gathered;
-    gathered.reserve(count);
-    constexpr std::uint64_t kPlaceMask = (std::uint64_t{1} << kPlaceBits) - 1;
-    for (size_t k = 0; k < count; ++k) gathered.push_back(rows[keys[k] & kPlaceMask]);
+    gathered.reserve(rows.size());
+    for (const std::uint64_t key : keys) gathered.push_back(rows[key & placeMask]);
     rows.swap(gathered);
 }
 
