@@ -13,6 +13,7 @@ constexpr size_t kDayColumn = 1;    // column 2
 constexpr size_t kCodeColumn = 6;   // column 7
 constexpr size_t kTextColumn = 14;  // column 15
 constexpr size_t kFieldWidth = 5;
+constexpr std::string_view kLineEnd = "\r\n";
 
 std::string_view Slice(std::string_view line, size_t from, size_t count) {
     if (from >= line.size()) return {};
@@ -121,6 +122,21 @@ void PutField(char* to, std::string_view field) {
         std::memcpy(to, field.data(), field.size());
 }
 
+// Appends a row's line in the layout, then `end`: a blank, the day as given, the code just as
+// it is held, blanks up to column 14, the text. One resize for it all, then the pieces put in
+// place.
+void AppendLaidOut(std::string& out, std::string_view day, const Record& row,
+                   std::string_view end) {
+    const size_t textAt = std::max(1 + day.size() + row.code.size(), kTextColumn);
+    const size_t start = out.size();
+    out.resize(start + textAt + row.text.size() + end.size(), ' ');
+    char* const line = out.data() + start;
+    PutField(line + 1, day);
+    PutField(line + 1 + day.size(), row.code);
+    std::memcpy(line + textAt, row.text.data(), row.text.size());
+    if (!end.empty()) std::memcpy(line + textAt + row.text.size(), end.data(), end.size());
+}
+
 bool SameFields(const Record& row, const Record& fields) {
     return row.showDay == fields.showDay && row.code == fields.code && row.text == fields.text;
 }
@@ -200,7 +216,8 @@ bool IsPlainRow(const Record& row) {
 }
 
 void ReadPlainRow(const Record& row, Record& into) {
-    const size_t codeLength = std::min(row.code.find(' '), row.code.size());
+    size_t codeLength = 0;  // up to its filler blanks
+    while (codeLength < row.code.size() && row.code[codeLength] != ' ') ++codeLength;
     if (&row == &into) {
         into.code.resize(codeLength);
         return;
@@ -222,18 +239,22 @@ void AppendDataLine(std::string& out, const Record& row) {
         out += row.rawLine;
         return;
     }
-    // The day is written as a number with its sign place, the code just as it is held.
     std::string digits;
-    const std::string_view day = WrittenDay(row.showDay, digits);
-    const size_t head = 1 + day.size() + row.code.size();
-    const size_t textAt = std::max(head, kTextColumn);
-    // One resize for the whole line, blanks in its gaps, then the pieces put in place.
-    const size_t start = out.size();
-    out.resize(start + textAt + row.text.size(), ' ');
-    char* const line = out.data() + start;
-    PutField(line + 1, day);
-    PutField(line + 1 + day.size(), row.code);
-    std::memcpy(line + textAt, row.text.data(), row.text.size());
+    AppendLaidOut(out, WrittenDay(row.showDay, digits), row, {});
+}
+
+void AppendFileLine(std::string& out, const Record& row) {
+    if (RawLineHolds(row)) {
+        out += row.rawLine;
+        out += kLineEnd;
+        return;
+    }
+    std::string digits;
+    AppendLaidOut(out, WrittenDay(row.showDay, digits), row, kLineEnd);
+}
+
+void AppendPlainFileLine(std::string& out, const Record& row) {
+    AppendLaidOut(out, row.showDay, row, kLineEnd);
 }
 
 std::string WhyNotWritable(const Record& row) {

@@ -41,6 +41,10 @@ void ReadPlainRow(const Record& row, Record& into);
 // text. A row whose rawLine still matches its fields is written as rawLine.
 std::string FormatDataLine(const Record& row);
 void AppendDataLine(std::string& out, const Record& row);
+// The line followed by CR LF, as the file holds it.
+void AppendFileLine(std::string& out, const Record& row);
+// The same for a row known to be plain (IsPlainRow), without checking it again.
+void AppendPlainFileLine(std::string& out, const Record& row);
 
 // Empty when the row can be written as a line of the file, else the reason it cannot.
 std::string WhyNotWritable(const Record& row);

@@ -28,25 +28,32 @@ bool ReadsBackAsItself(const Record& row, std::string_view line) {
                                    line.find_first_not_of(' ') != std::string_view::npos);
 }
 
-LaidOutLines FormatLines(const std::vector<Record>& rows) {
+// Rows in the usual form that Rewrite was given, by their place there.
+using PlainRows = std::vector<char>;
+
+// `plain`, when given, marks the rows known to be plain (IsPlainRow).
+LaidOutLines FormatLines(const std::vector<Record>& rows, const PlainRows* plain = nullptr) {
     LaidOutLines out;
-    std::vector<size_t> ends;
-    ends.reserve(rows.size());
+    std::vector<size_t> lengths;
+    lengths.reserve(rows.size());
     // Rows in the layout take about as much room as their fields.
     size_t guess = 0;
     for (const Record& row : rows) guess += 16 + row.text.size() + row.rawLine.size();
     out.bytes.reserve(guess);
-    for (const Record& row : rows) {
-        AppendDataLine(out.bytes, row);
-        ends.push_back(out.bytes.size());
-        out.bytes += kLineEnd;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const size_t start = out.bytes.size();
+        if (plain && (*plain)[i])
+            AppendPlainFileLine(out.bytes, rows[i]);
+        else
+            AppendFileLine(out.bytes, rows[i]);
+        lengths.push_back(out.bytes.size() - start - kLineEnd.size());
     }
     out.lines.reserve(rows.size());
     size_t start = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
-        out.lines.push_back(std::string_view(out.bytes).substr(start, ends[i] - start));
+        out.lines.push_back(std::string_view(out.bytes).substr(start, lengths[i]));
         out.splitsBack = out.splitsBack && ReadsBackAsItself(rows[i], out.lines.back());
-        start = ends[i] + kLineEnd.size();
+        start += lengths[i] + kLineEnd.size();
     }
     return out;
 }
@@ -96,9 +103,6 @@ SortedLines::SortedLines(const std::vector<std::string_view>& input, const std::
         start += input[i].size() + kLineEnd.size();
     }
 }
-
-// Rows in the usual form that Rewrite was given, by their place there.
-using PlainRows = std::vector<char>;
 
 // Both tables as loading the rewritten file gives them. A plain row reads back as itself,
 // its code's filler blanks dropped, so only the other rows are read from their lines. Each
@@ -249,7 +253,7 @@ WriteResult ReminderStore::Rewrite(const ReminderTable& rows, bool sortAfter) {
         rows.size() > static_cast<size_t>(recordCount_))
         return Refused("the file holds at most 32,767 lines");
 
-    const LaidOutLines laidOut = FormatLines(rows);
+    const LaidOutLines laidOut = FormatLines(rows, &plain);
     if (!sortAfter) {
         WriteResult result = WriteFileAtomically(folder_, kDataFileName, laidOut.bytes);
         if (!result.ok) return result;
