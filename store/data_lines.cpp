@@ -59,6 +59,10 @@ bool IsCodeForm(std::string_view trimmedCode) {
     }
 }
 
+bool Holds(std::string_view s, char c) {
+    return !s.empty() && std::memchr(s.data(), c, s.size());
+}
+
 bool HasLineBreak(std::string_view s) {
     // memchr scans many bytes at a time; the texts are checked on every load and write.
     return !s.empty() &&
@@ -76,8 +80,9 @@ bool IsCodeWithFiller(std::string_view code) {
 constexpr size_t kNotWellFormed = std::string_view::npos;
 
 // The length of the line's code without its filler blanks when the line is exactly what the
-// writer makes of its trimmed fields (see IsWellFormedLine); kNotWellFormed otherwise.
-size_t WellFormedCodeLength(std::string_view line) {
+// writer makes of its trimmed fields (see IsWellFormedLine); kNotWellFormed otherwise. A
+// line split from a file holds no line feed, which spares one scan of its text.
+size_t WellFormedCodeLength(std::string_view line, bool splitLine) {
     if (line.size() < kTextColumn || line[0] != ' ') return kNotWellFormed;
     if (!IsFileDay(line.substr(kDayColumn, kFieldWidth))) return kNotWellFormed;
     // The code: a value without blanks inside, then blanks up to column 14.
@@ -89,7 +94,8 @@ size_t WellFormedCodeLength(std::string_view line) {
     if (!IsCodeForm(line.substr(kCodeColumn, codeLength))) return kNotWellFormed;
     const std::string_view text = line.substr(kTextColumn);
     if (!text.empty() && (text.front() == ' ' || text.back() == ' ')) return kNotWellFormed;
-    return HasLineBreak(text) ? kNotWellFormed : codeLength;
+    const bool lineBreak = splitLine ? Holds(text, '\r') : HasLineBreak(text);
+    return lineBreak ? kNotWellFormed : codeLength;
 }
 
 // The day field as the writer puts it: the number's digits, or the field as it stands when it
@@ -147,6 +153,24 @@ bool RawLineHolds(const Record& row) {
                                     SameFields(row, UntrimmedFields(row.rawLine)));
 }
 
+void ReadLine(std::string_view line, bool splitLine, bool trimmed, Record& row) {
+    const size_t codeLength = WellFormedCodeLength(line, splitLine);
+    if (codeLength != kNotWellFormed) {
+        // The usual line: its fields are where the layout puts them, the text has no blanks
+        // to trim, and the code's filler blanks are already counted.
+        CopyField(row.showDay, line.substr(kDayColumn, kFieldWidth));
+        CopyField(row.code, line.substr(kCodeColumn, trimmed ? codeLength : kFieldWidth));
+        CopyField(row.text, line.substr(kTextColumn));
+        row.rawLine.clear();
+        return;
+    }
+    auto field = [trimmed](std::string_view f) { return trimmed ? TrimBlanks(f) : f; };
+    row.showDay.assign(field(Slice(line, kDayColumn, kFieldWidth)));
+    row.code.assign(field(Slice(line, kCodeColumn, kFieldWidth)));
+    row.text.assign(field(Slice(line, kTextColumn, std::string_view::npos)));
+    row.rawLine.assign(line);
+}
+
 }  // namespace
 
 std::vector<std::string_view> SplitDataLines(std::string_view bytes) {
@@ -183,7 +207,7 @@ Record TrimmedFields(std::string_view line) {
 }
 
 bool IsWellFormedLine(std::string_view line) {
-    return WellFormedCodeLength(line) != kNotWellFormed;
+    return WellFormedCodeLength(line, false) != kNotWellFormed;
 }
 
 Record RowFromLine(std::string_view line, bool trimmed) {
@@ -193,20 +217,11 @@ Record RowFromLine(std::string_view line, bool trimmed) {
 }
 
 void ReadRow(std::string_view line, bool trimmed, Record& row) {
-    if (const size_t codeLength = WellFormedCodeLength(line); codeLength != kNotWellFormed) {
-        // The usual line: its fields are where the layout puts them, the text has no blanks
-        // to trim, and the code's filler blanks are already counted.
-        CopyField(row.showDay, line.substr(kDayColumn, kFieldWidth));
-        CopyField(row.code, line.substr(kCodeColumn, trimmed ? codeLength : kFieldWidth));
-        CopyField(row.text, line.substr(kTextColumn));
-        row.rawLine.clear();
-        return;
-    }
-    auto field = [trimmed](std::string_view f) { return trimmed ? TrimBlanks(f) : f; };
-    row.showDay.assign(field(Slice(line, kDayColumn, kFieldWidth)));
-    row.code.assign(field(Slice(line, kCodeColumn, kFieldWidth)));
-    row.text.assign(field(Slice(line, kTextColumn, std::string_view::npos)));
-    row.rawLine.assign(line);
+    ReadLine(line, false, trimmed, row);
+}
+
+void ReadSplitLine(std::string_view line, bool trimmed, Record& row) {
+    ReadLine(line, true, trimmed, row);
 }
 
 bool IsPlainRow(const Record& row) {

@@ -29,6 +29,8 @@ bool IsWellFormedLine(std::string_view line);
 Record RowFromLine(std::string_view line, bool trimmed);
 // The same into an existing row, reusing its storage.
 void ReadRow(std::string_view line, bool trimmed, Record& row);
+// The same for a line as SplitDataLines gives it, which holds no line feed: one scan less.
+void ReadSplitLine(std::string_view line, bool trimmed, Record& row);
 
 // A row in the usual form: a five-digit day from 10000 on, a known code with at most filler
 // blanks after it, a text with no line break and no blank at either end, and no kept line.

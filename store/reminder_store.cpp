@@ -107,7 +107,8 @@ SortedLines::SortedLines(const std::vector<std::string_view>& input, const std::
 // Both tables as loading the rewritten file gives them. A plain row reads back as itself,
 // its code's filler blanks dropped, so only the other rows are read from their lines. Each
 // row is copied to `loaded` while it is at hand. `rows` may be one of the tables: it is read
-// only where no row it still holds is overwritten first.
+// only where no row it still holds is overwritten first. The written lines must split back
+// as they are (LaidOutLines::splitsBack).
 void ReadBackRewritten(const ReminderTable& rows, const PlainRows& plain, const SortedLines& file,
                        ReminderTable& table, ReminderTable& loaded) {
     const size_t count = file.lines.size();
@@ -121,7 +122,7 @@ void ReadBackRewritten(const ReminderTable& rows, const PlainRows& plain, const 
         if (fromRows && plain[i])
             ReadPlainRow(rows[i], table[k]);
         else
-            ReadRow(file.lines[k], true, table[k]);
+            ReadSplitLine(file.lines[k], true, table[k]);
         if (copyAlong) loaded[k] = table[k];
     }
     if (!copyAlong) {
@@ -154,7 +155,7 @@ void ReminderStore::LoadUntrimmed(const std::vector<std::string_view>& lines,
                                   long long fileLength) {
     // Rows are read into the table's existing elements so that their storage is reused.
     table_.resize(lines.size());
-    for (size_t i = 0; i < lines.size(); ++i) ReadRow(lines[i], false, table_[i]);
+    for (size_t i = 0; i < lines.size(); ++i) ReadSplitLine(lines[i], false, table_[i]);
     recordCount_ = static_cast<int>(lines.size());
     dataFileLength_ = fileLength;
 }
@@ -165,7 +166,7 @@ void ReminderStore::LoadBothTables(const std::vector<std::string_view>& lines, s
     table_.resize(lines.size());
     loadedTable_.resize(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
-        ReadRow(lines[i], true, table_[i]);
+        ReadSplitLine(lines[i], true, table_[i]);
         loadedTable_[i] = table_[i];
     }
     NoteLoaded(fileLength);
