@@ -125,8 +125,21 @@ const std::string& OneDayFile() {
     return bytes;
 }
 
-// Puts the unsorted file back before each run.
-auto Unsorted(const std::string& bytes) {
+// The full file as the program keeps it: in order.
+const std::string& SortedFullFile() {
+    static const std::string bytes = [] {
+        BenchFolder folder;
+        PutFile(folder.File("vestrino.dat"), FullFile());
+        ReminderStore(folder.path()).SortDataFile();
+        std::string sorted;
+        ReadWholeFile(folder.File("vestrino.dat"), sorted);
+        return sorted;
+    }();
+    return bytes;
+}
+
+// Puts the file back as given before each run.
+auto PutBack(const std::string& bytes) {
     return [&bytes](const BenchFolder& folder, ReminderStore&) {
         PutFile(folder.File("vestrino.dat"), bytes);
     };
@@ -139,7 +152,7 @@ void BM_Load(benchmark::State& state) {
 }
 
 void BM_Sort(benchmark::State& state) {
-    Measure(state, FullFile(), Unsorted(FullFile()),
+    Measure(state, FullFile(), PutBack(FullFile()),
             [](ReminderStore& store) { benchmark::DoNotOptimize(store.SortDataFile()); });
 }
 
@@ -153,21 +166,29 @@ void BM_Rewrite(benchmark::State& state) {
 }
 
 void BM_LoadSortRewrite(benchmark::State& state) {
-    Measure(state, FullFile(), Unsorted(FullFile()), [](ReminderStore& store) {
+    Measure(state, FullFile(), PutBack(FullFile()), [](ReminderStore& store) {
         store.ReadDataFile();
         benchmark::DoNotOptimize(store.SortDataFile());
         benchmark::DoNotOptimize(store.Rewrite(store.table()));
     });
 }
 
+// An append to the unsorted file, which puts the whole file in order too.
 void BM_AppendOneLine(benchmark::State& state) {
     const std::vector<Record> line = {{FiveDigits(DayNumber(2008, 6, 1)), "1", "Dentist", ""}};
-    Measure(state, FullFile(), Unsorted(FullFile()),
+    Measure(state, FullFile(), PutBack(FullFile()),
+            [&line](ReminderStore& store) { benchmark::DoNotOptimize(store.AppendLines(line)); });
+}
+
+// "Set Reminder" as the program meets it: the file is kept in order.
+void BM_AppendOneLineToSortedFile(benchmark::State& state) {
+    const std::vector<Record> line = {{FiveDigits(DayNumber(2008, 6, 1)), "1", "Dentist", ""}};
+    Measure(state, SortedFullFile(), PutBack(SortedFullFile()),
             [&line](ReminderStore& store) { benchmark::DoNotOptimize(store.AppendLines(line)); });
 }
 
 void BM_SortOneDay5000(benchmark::State& state) {
-    Measure(state, OneDayFile(), Unsorted(OneDayFile()),
+    Measure(state, OneDayFile(), PutBack(OneDayFile()),
             [](ReminderStore& store) { benchmark::DoNotOptimize(store.SortDataFile()); });
 }
 
@@ -176,6 +197,7 @@ BENCHMARK(BM_Sort)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rewrite)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadSortRewrite)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AppendOneLine)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppendOneLineToSortedFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortOneDay5000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

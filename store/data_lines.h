@@ -29,11 +29,24 @@ bool IsWellFormedLine(std::string_view line);
 Record RowFromLine(std::string_view line, bool trimmed);
 // The same into an existing row, reusing its storage.
 void ReadRow(std::string_view line, bool trimmed, Record& row);
+// The same for a line as SplitDataLines gives it, which holds no line feed: one scan less.
+void ReadSplitLine(std::string_view line, bool trimmed, Record& row);
+
+// A row in the usual form: a five-digit day from 10000 on, a known code with at most filler
+// blanks after it, a text with no line break and no blank at either end, and no kept line.
+// It can be written, and its line reads back as the row itself, the code's blanks dropped.
+bool IsPlainRow(const Record& row);
+// What reading back a plain row's line gives, into an existing row (`row` itself too).
+void ReadPlainRow(const Record& row, Record& into);
 
 // One line without its CR LF: a blank, the day number, the code, blanks to column 14, the
 // text. A row whose rawLine still matches its fields is written as rawLine.
 std::string FormatDataLine(const Record& row);
 void AppendDataLine(std::string& out, const Record& row);
+// The line followed by CR LF, as the file holds it.
+void AppendFileLine(std::string& out, const Record& row);
+// The same for a row known to be plain (IsPlainRow), without checking it again.
+void AppendPlainFileLine(std::string& out, const Record& row);
 
 // Empty when the row can be written as a line of the file, else the reason it cannot.
 std::string WhyNotWritable(const Record& row);

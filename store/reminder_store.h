@@ -55,9 +55,12 @@ class ReminderStore {
 
   private:
     std::string DataPath() const;
-    // Checks, sorts and writes `lines`, then loads both tables from what was written.
-    WriteResult WriteSortedAndLoad(const std::vector<std::string_view>& lines);
-    void LoadTrimmed(std::string_view bytes);
+    // table() from the file's lines with their fields as they stand, as SortDataFile leaves it.
+    void LoadUntrimmed(const std::vector<std::string_view>& lines, long long fileLength);
+    // Both tables, trimmed, as ReadDataFile loads them from the file's lines.
+    void LoadBothTables(const std::vector<std::string_view>& lines, size_t fileLength);
+    // Counts after both tables were loaded from a file of `fileLength` bytes.
+    void NoteLoaded(size_t fileLength);
     WriteResult Refused(const std::string& reason) const;
 
     std::string folder_;

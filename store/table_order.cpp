@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "store/data_lines.h"
+#include "store/order_shortcut.h"
 #include "store/text_codec.h"
 
 namespace vestrino {
@@ -21,10 +22,12 @@ std::string_view Slice(std::string_view s, size_t from, size_t count) {
 // least 1 more, so numeric order is the text order (9 bits keep every field of 5 exact).
 std::uint64_t PackField(std::string_view field, size_t count) {
     std::uint64_t packed = 0;
-    for (size_t i = 0; i < count; ++i) {
-        const std::uint64_t c = i < field.size() ? CodePointRank(field[i]) + 1u : 0u;
-        packed = (packed << 9) | c;
+    if (field.size() >= count) {  // the usual full field: a loop of fixed length, unrolled
+        for (size_t i = 0; i < count; ++i) packed = (packed << 9) | (CodePointRank(field[i]) + 1u);
+        return packed;
     }
+    for (size_t i = 0; i < count; ++i)
+        packed = (packed << 9) | (i < field.size() ? CodePointRank(field[i]) + 1u : 0u);
     return packed;
 }
 
@@ -32,6 +35,10 @@ std::uint64_t PackField(std::string_view field, size_t count) {
 // difference here decides the order; equal starts are compared in full.
 std::uint64_t PackTextStart(std::string_view text) {
     std::uint64_t packed = 0;
+    if (text.size() >= 8) {  // the usual text: a loop of fixed length, unrolled
+        for (size_t i = 0; i < 8; ++i) packed = (packed << 8) | CodePointRank(text[i]);
+        return packed;
+    }
     for (size_t i = 0; i < 8; ++i)
         packed = (packed << 8) | (i < text.size() ? CodePointRank(text[i]) : 0u);
     return packed;
@@ -41,31 +48,11 @@ std::string_view TextOf(const std::vector<std::string_view>& lines, const SortRo
     return Slice(lines[row.line], kTextColumn, std::string_view::npos);
 }
 
-// Walks the table in blocks of consecutive rows of one day (and, when `skipOnes`, none of
-// them an occurrence) and sorts each block of two or more rows by `column`.
-void SortBlocks(std::vector<SortRow>& rows, RunColumn column, bool skipOnes,
-                const std::vector<std::string_view>& lines) {
-    size_t s = 0;
-    while (s < rows.size()) {
-        if (skipOnes && rows[s].codeIsOne) {
-            ++s;
-            continue;
-        }
-        size_t end = s + 1;
-        while (end < rows.size() && rows[end].day == rows[s].day &&
-               !(skipOnes && rows[end].codeIsOne))
-            ++end;
-        if (end - s >= 2)
-            BubbleSortRun(std::span<SortRow>(rows.data() + s, end - s), column, lines);
-        s = end;
-    }
-}
-
 // Insertion sort moving a row only past strictly greater ones: stable, and quick for the
 // short runs of one day.
 template <typename Less>
 void StableSort(std::span<SortRow> run, Less less) {
-    if (run.size() > 32) {
+    if (run.size() > 64) {
         std::stable_sort(run.begin(), run.end(), less);
         return;
     }
@@ -79,15 +66,41 @@ void StableSort(std::span<SortRow> run, Less less) {
 
 }  // namespace
 
+int CompareSortText(const SortRow& a, const SortRow& b,
+                    const std::vector<std::string_view>& lines) {
+    if (a.textStart != b.textStart) return a.textStart < b.textStart ? -1 : 1;
+    return CompareByCodePoint(TextOf(lines, a), TextOf(lines, b));
+}
+
+void SortBlocks(std::span<SortRow> rows, RunColumn column, bool skipOnes,
+                const std::vector<std::string_view>& lines) {
+    size_t s = 0;
+    while (s < rows.size()) {
+        if (skipOnes && rows[s].codeIsOne) {
+            ++s;
+            continue;
+        }
+        size_t end = s + 1;
+        while (end < rows.size() && rows[end].day == rows[s].day &&
+               !(skipOnes && rows[end].codeIsOne))
+            ++end;
+        if (end - s >= 2) BubbleSortRun(rows.subspan(s, end - s), column, lines);
+        s = end;
+    }
+}
+
 std::vector<SortRow> MakeSortRows(const std::vector<std::string_view>& lines) {
-    std::vector<SortRow> rows(lines.size());
+    // Reserved, not sized: each row is written once, not zeroed first.
+    std::vector<SortRow> rows;
+    rows.reserve(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
-        rows[i].line = static_cast<std::uint32_t>(i);
-        rows[i].day = PackField(Slice(line, 1, 5), 5);
-        rows[i].code = PackField(Slice(line, 6, 5), 5);
-        rows[i].textStart = PackTextStart(Slice(line, kTextColumn, 8));
-        rows[i].codeIsOne = ReadsAsOne(Slice(line, 6, 5));
+        SortRow& row = rows.emplace_back();
+        row.line = static_cast<std::uint32_t>(i);
+        row.day = PackField(Slice(line, 1, 5), 5);
+        row.code = PackField(Slice(line, 6, 5), 5);
+        row.textStart = PackTextStart(Slice(line, kTextColumn, 8));
+        row.codeIsOne = ReadsAsOne(Slice(line, 6, 5));
     }
     return rows;
 }
@@ -126,18 +139,24 @@ void BubbleSortRun(std::span<SortRow> run, RunColumn column,
         return;
     }
     StableSort(run, [&lines](const SortRow& a, const SortRow& b) {
-        if (a.textStart != b.textStart) return a.textStart < b.textStart;
-        return CompareByCodePoint(TextOf(lines, a), TextOf(lines, b)) < 0;
+        return CompareSortText(a, b, lines) < 0;
     });
 }
 
 std::vector<std::size_t> FileOrder(const std::vector<std::string_view>& lines) {
     std::vector<SortRow> rows = MakeSortRows(lines);
-    QuickSortByDay(rows, 0, static_cast<long>(rows.size()) - 1);
-    SortBlocks(rows, RunColumn::kText, false, lines);
-    SortBlocks(rows, RunColumn::kCode, true, lines);
-    std::vector<std::size_t> order(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) order[i] = rows[i].line;
+    if (!SortWithoutQuicksort(rows, lines)) {
+        // The program's own sort, from the lines' own order.
+        std::vector<SortRow> input(rows.size());
+        for (const SortRow& row : rows) input[row.line] = row;
+        rows.swap(input);
+        QuickSortByDay(rows, 0, static_cast<long>(rows.size()) - 1);
+        SortBlocks(rows, RunColumn::kText, false, lines);
+        SortBlocks(rows, RunColumn::kCode, true, lines);
+    }
+    std::vector<std::size_t> order;
+    order.reserve(rows.size());
+    for (const SortRow& row : rows) order.push_back(row.line);
     return order;
 }
 

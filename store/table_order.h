@@ -31,6 +31,13 @@ enum class RunColumn { kText, kCode };
 void BubbleSortRun(std::span<SortRow> run, RunColumn column,
                    const std::vector<std::string_view>& lines);
 
+// Compares the texts of two rows as the sort does: <0, 0 or >0.
+int CompareSortText(const SortRow& a, const SortRow& b, const std::vector<std::string_view>& lines);
+// Sorts with BubbleSortRun each block of two or more consecutive rows of one day (and, when
+// `skipOnes`, none of them an occurrence): the text pass, and with `skipOnes` the code pass.
+void SortBlocks(std::span<SortRow> rows, RunColumn column, bool skipOnes,
+                const std::vector<std::string_view>& lines);
+
 // The whole order: positions of the input lines in file order.
 std::vector<std::size_t> FileOrder(const std::vector<std::string_view>& lines);
 

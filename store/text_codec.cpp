@@ -16,7 +16,6 @@ constexpr char32_t CodePointOf(unsigned byte) {
     return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80u] : byte;
 }
 
-// rank[b] = how many characters come before byte b's character in Unicode order.
 constexpr std::array<unsigned char, 256> MakeRanks() {
     std::array<unsigned char, 256> rank{};
     for (unsigned b = 0; b < 256; ++b) {
@@ -26,8 +25,6 @@ constexpr std::array<unsigned char, 256> MakeRanks() {
     }
     return rank;
 }
-
-constexpr std::array<unsigned char, 256> kRanks = MakeRanks();
 
 void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -50,6 +47,8 @@ char ToCp1252(char32_t c) {
 }
 
 }  // namespace
+
+constinit const std::array<unsigned char, 256> kCodePointRanks = MakeRanks();
 
 char32_t Cp1252CodePoint(unsigned char byte) {
     return CodePointOf(byte);
@@ -101,7 +100,7 @@ std::string Utf8ToCp1252(std::string_view utf8) {
 }
 
 int CompareByCodePoint(std::string_view a, std::string_view b) {
-    const auto& rank = kRanks;
+    const auto& rank = kCodePointRanks;
     const size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
         const int ra = rank[static_cast<unsigned char>(a[i])];
@@ -116,10 +115,6 @@ std::string Cp1252SortKey(std::string_view cp1252) {
     std::string key(cp1252.size(), '\0');
     for (size_t i = 0; i < cp1252.size(); ++i) key[i] = static_cast<char>(CodePointRank(cp1252[i]));
     return key;
-}
-
-unsigned CodePointRank(char byte) {
-    return kRanks[static_cast<unsigned char>(byte)];
 }
 
 }  // namespace vestrino

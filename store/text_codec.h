@@ -1,6 +1,7 @@
 #pragma once
 // Windows-1252 text: conversion to and from UTF-8, and the character order the sort uses.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,11 @@ int CompareByCodePoint(std::string_view a, std::string_view b);
 // The text with every byte replaced by its rank in Unicode order, so that a plain byte
 // comparison of two keys gives the order of CompareByCodePoint.
 std::string Cp1252SortKey(std::string_view cp1252);
-// The rank of one character in that order (0..255).
-unsigned CodePointRank(char byte);
+// rank[b] = how many Windows-1252 characters come before byte b's character in Unicode order.
+extern const std::array<unsigned char, 256> kCodePointRanks;
+// The rank of one character in that order (0..255). Inline: the sort keys call it per byte.
+inline unsigned CodePointRank(char byte) {
+    return kCodePointRanks[static_cast<unsigned char>(byte)];
+}
 
 }  // namespace vestrino

@@ -213,6 +213,77 @@ TEST(TableOrder, MatchesTheProgramsOwnSortOnRandomTables) {
     }
 }
 
+std::string SortedByFileOrder(const std::vector<std::string>& lines) {
+    std::vector<std::string_view> views(lines.begin(), lines.end());
+    std::string sorted;
+    for (const size_t i : FileOrder(views)) sorted += lines[i] + "\r\n";
+    return sorted;
+}
+
+std::vector<std::string> LinesOf(const std::string& bytes) {
+    std::vector<std::string> lines;
+    for (const auto line : SplitDataLines(bytes)) lines.emplace_back(line);
+    return lines;
+}
+
+// A table already in order, and one with lines added at its end, take shorter ways through
+// the sort; the file must come out as the program's own sort leaves it all the same.
+TEST(TableOrder, SortedTablesAndAppendsMatchTheProgramsOwnSort) {
+    std::mt19937 random(1927);
+    for (int round = 0; round < 150; ++round) {
+        const auto lines = RandomLines(random, 1 + random() % 150);
+        const std::vector<std::string> sorted = LinesOf(reference::Sort(lines));
+        ASSERT_EQ(SortedByFileOrder(sorted), reference::Sort(sorted)) << "round " << round;
+
+        std::vector<std::string> appended = sorted;
+        for (const auto& line : RandomLines(random, 1 + random() % 12)) appended.push_back(line);
+        ASSERT_EQ(SortedByFileOrder(appended), reference::Sort(appended)) << "round " << round;
+    }
+}
+
+// Many days and texts that differ: the usual file, sorted without the program's quicksort.
+TEST(TableOrder, LargeTablesOfManyDaysMatchTheProgramsOwnSort) {
+    std::mt19937 random(2173);
+    const char* codes[] = {"1    ", "0    ", "     ", "1", ""};
+    for (int round = 0; round < 8; ++round) {
+        std::vector<std::string> lines;
+        const size_t count = 2000 + random() % 3000;
+        for (size_t n = 0; n < count; ++n) {
+            const std::string day = std::to_string(39000 + random() % (round % 2 ? 300 : 1500));
+            std::string text = "T";
+            for (size_t k = 2 + random() % 8; k > 0; --k)
+                text += static_cast<char>('a' + random() % 26);
+            if (random() % 7 == 0) text += '\t';
+            const std::string code =
+                random() % 5 ? codes[random() % 5] : std::to_string(39000 + random() % 2000);
+            lines.push_back(Line(day, code, text));
+        }
+        ASSERT_EQ(SortedByFileOrder(lines), reference::Sort(lines)) << "round " << round;
+    }
+}
+
+// Rows of one day with the same text leave their order to the quicksort where an occurrence
+// is among them, or where two of them share a code but differ elsewhere in the line.
+TEST(TableOrder, EqualTextsWhoseOrderTheQuicksortDecides) {
+    const std::string d = "39000";
+    const std::vector<std::vector<std::string>> tables = {
+        {Line(d, "1", "Same"), Line(d, "0", "Same"), Line(d, "", "Same"), Line("39001", "1", "x")},
+        {Line(d, "0", "Same"), Line(d, "0   ", "Same"), Line(d, "0", "Same"), Line(d, "1", "Z")},
+        {"X" + Line(d, "1", "Same").substr(1), Line(d, "1", "Same"), Line(d, "1", "Same")},
+        {Line(d, "1", "Same"), Line(d, "1", "Same"), Line(d, "1", "Same"), Line(d, "1", "Same")},
+        {Line(d, "39005", "Same"), Line(d, "39002", "Same"), Line(d, "0", "Same"),
+         Line(d, "1", "A")},
+        // Same day, text and code, told apart only by the sign column or the gap.
+        {"X" + Line(d, "0", "Same").substr(1), Line(d, "0", "Same"), Line(d, "39001", "Same")},
+        {Line(d, "0", "Same"), Line(d, "0", "Same").replace(12, 1, "x"), Line(d, "", "Same")},
+    };
+    for (const auto& lines : tables) {
+        EXPECT_EQ(SortedByFileOrder(lines), reference::Sort(lines));
+        const std::vector<std::string> sorted = LinesOf(reference::Sort(lines));
+        EXPECT_EQ(SortedByFileOrder(sorted), reference::Sort(sorted));
+    }
+}
+
 TEST(TableOrder, ThroughTheFileMatchesToo) {
     std::mt19937 random(42);
     const auto lines = RandomLines(random, 500);
