@@ -1,5 +1,6 @@
 // Load, sort and rewrite of a full reminder file, each beside one plain read plus one plain
-// write-and-fsync of the same file ("ratio" = this operation / that baseline).
+// write-and-fsync of the same file ("ratio" = this operation / that baseline in elapsed time,
+// "cpu_ratio" the same in process CPU time).
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -78,13 +79,19 @@ double CpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// One plain read of the file and one plain write-and-fsync of the same bytes, in seconds.
-double PlainReadWrite(const BenchFolder& folder) {
+struct Seconds {
+    double wall = 0;
+    double cpu = 0;
+};
+
+// One plain read of the file and one plain write-and-fsync of the same bytes.
+Seconds PlainReadWrite(const BenchFolder& folder) {
     const auto start = Clock::now();
+    const double cpuStart = CpuSeconds();
     std::string bytes;
     ReadWholeFile(folder.File("vestrino.dat"), bytes);
     PutFile(folder.File("plain.copy"), bytes);
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return {std::chrono::duration<double>(Clock::now() - start).count(), CpuSeconds() - cpuStart};
 }
 
 template <typename Prepare, typename Operation>
@@ -93,13 +100,17 @@ void Measure(benchmark::State& state, const std::string& bytes, Prepare prepare,
     PutFile(folder.File("vestrino.dat"), bytes);
     ReminderStore store(folder.path());
     // The baseline runs beside every run of the operation, so both meet the same load on
-    // a shared machine.
+    // a shared machine. Process CPU time is the steadier figure there: cpu_ratio sets the
+    // operation's against the baseline's.
     double plain = 0;
+    double plainCpu = 0;
     double total = 0;
     double cpu = 0;
     for (auto _ : state) {
         prepare(folder, store);
-        plain += PlainReadWrite(folder);
+        const Seconds baseline = PlainReadWrite(folder);
+        plain += baseline.wall;
+        plainCpu += baseline.cpu;
         const auto start = Clock::now();
         const double cpuStart = CpuSeconds();
         op(store);
@@ -112,6 +123,8 @@ void Measure(benchmark::State& state, const std::string& bytes, Prepare prepare,
     state.counters["plain_ms"] = plain / runs * 1e3;
     state.counters["ratio"] = total / plain;
     state.counters["cpu_ms"] = cpu / runs * 1e3;
+    state.counters["plain_cpu_ms"] = plainCpu / runs * 1e3;
+    state.counters["cpu_ratio"] = cpu / plainCpu;
     state.counters["lines"] = store.recordCount();
 }
 

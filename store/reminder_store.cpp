@@ -66,8 +66,8 @@ bool KeepsOrder(const std::vector<std::size_t>& order) {
 
 // Lines put in file order, and the file's text made of them.
 struct SortedLines {
-    // `laidOut`, when given, is `lines` as the file holds them already.
-    SortedLines(const std::vector<std::string_view>& input, const std::string* laidOut);
+    // `laidOutText`, when given, is `input` as the file holds it already.
+    SortedLines(const std::vector<std::string_view>& input, const std::string* laidOutText);
     // The lines point into the text: neither copied nor moved.
     SortedLines(const SortedLines&) = delete;
     SortedLines& operator=(const SortedLines&) = delete;
@@ -80,11 +80,11 @@ struct SortedLines {
     std::string joined;
 };
 
-SortedLines::SortedLines(const std::vector<std::string_view>& input, const std::string* text)
+SortedLines::SortedLines(const std::vector<std::string_view>& input, const std::string* laidOutText)
     : order(FileOrder(input)) {
-    if (text && KeepsOrder(order)) {
+    if (laidOutText && KeepsOrder(order)) {
         lines = input;
-        laidOut = text;
+        laidOut = laidOutText;
         return;
     }
     size_t total = 0;
