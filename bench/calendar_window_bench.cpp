@@ -19,9 +19,14 @@ namespace {
 
 constexpr int kFullFile = 32767;
 
+// A fixed today; a message (such as the missing skin picture of the bare data folder) is
+// answered at once so that nothing waits for a user.
 class FixedToday : public Services {
   public:
     int Today() override { return DayNumber(2010, 6, 1); }
+    int MessageBox(QWidget*, const QString&, MsgButtons, MsgIcon, const QString&) override {
+        return kAnswerOK;
+    }
 };
 
 // Built with append: g++ 12 warns wrongly (-Wrestrict) on chains of string additions.
@@ -70,9 +75,10 @@ Startup& Started() {
         if (!data.open(QIODevice::WriteOnly)) return static_cast<Startup*>(nullptr);
         data.write(QByteArray::fromStdString(FullFile()));
         data.close();
-        static FixedToday services;
-        static Startup started(folder.path(), services);
-        return started.Run({}) ? &started : nullptr;
+        // Kept to the end of the process: destroying windows after main() has returned
+        // would outlive Qt's own statics.
+        auto* started = new Startup(folder.path(), *new FixedToday);
+        return started->Run({}) ? started : nullptr;
     }();
     return *startup;
 }
