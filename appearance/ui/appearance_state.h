@@ -7,8 +7,6 @@ struct AppearanceState {
     int BackgroundTextColor = 0;
     int ShapesTextColor = 0;
     int ButtonsTextColor = 0;
-    // The skin picture failed to load at least once this run.
-    bool pictureFailed = false;
 };
 
 }  // namespace vestrino

@@ -10,15 +10,10 @@
 namespace vestrino {
 namespace {
 
+using testing::Join;
 using testing::TempFolder;
 
 constexpr int kToday = 39090;
-
-std::string Join(const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const auto& line : lines) bytes += line + "\r\n";
-    return bytes;
-}
 
 // A settings file as a user's machine might hold it after some use.
 std::vector<std::string> UsedFile() {

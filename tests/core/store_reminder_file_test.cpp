@@ -11,17 +11,12 @@
 namespace vestrino {
 namespace {
 
+using testing::Join;
 using testing::TempFolder;
 using namespace std::string_literals;
 
 std::string D(int year, int month, int day) {
     return FiveDigits(DayNumber(year, month, day));
-}
-
-std::string Join(const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const auto& line : lines) bytes += line + "\r\n";
-    return bytes;
 }
 
 std::vector<std::string> SortedLines(const std::string& bytes) {

@@ -11,13 +11,8 @@
 namespace vestrino {
 namespace {
 
+using testing::Join;
 using testing::TempFolder;
-
-std::string Join(const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const auto& line : lines) bytes += line + "\r\n";
-    return bytes;
-}
 
 std::string Line(const std::string& day, const std::string& code, const std::string& text) {
     std::string line = " " + day + code;

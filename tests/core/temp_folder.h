@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace vestrino::testing {
 
@@ -37,5 +38,12 @@ class TempFolder {
   private:
     std::string path_;
 };
+
+// File bytes from lines, each ended with CR LF.
+inline std::string Join(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const auto& line : lines) bytes += line + "\r\n";
+    return bytes;
+}
 
 }  // namespace vestrino::testing
