@@ -199,7 +199,8 @@ void Cal::NewReminder() {
 
     // A reminder is written whole or not at all; on a refusal the panel stays as it is so
     // that the counts can be changed.
-    if (request.type >= kOneDayOnly && request.type <= kCustomCycle) {
+    const bool typeChosen = request.type >= kOneDayOnly && request.type <= kCustomCycle;
+    if (typeChosen) {
         const std::string refusal = CheckExpansion(request);
         if (!refusal.empty()) {
             state_.services.MessageBox(this, FromCp1252(refusal), MsgButtons::OK,
@@ -213,7 +214,8 @@ void Cal::NewReminder() {
     for (ScrollBar* bar : {HScroll1, HScroll3, HScroll4}) bar->hide();
     ClearRecordView();
     Combo1->clearSelection(kRestingTypeText);
-    Text1->setText(QStringLiteral("Reminder Set"));
+    // Without a type nothing was written, so nothing is reported as set.
+    if (typeChosen) Text1->setText(QStringLiteral("Reminder Set"));
     Command4->setEnabled(false);
     Command3->setPressed(false);
     VScroll2->setMax(std::max(1, state_.store.recordCount()));
