@@ -4,53 +4,27 @@
 #include <QFile>
 #include <QImageWriter>
 
+#include "appearance/skins.h"
 #include "appearance/ui/skin_painters.h"
 
 namespace vestrino {
 namespace {
 
-enum class Format { Jpeg, Bmp, Wmf };
-
-struct SkinArt {
-    const char* stem;
-    Format format;
-    QImage (*paint)(const art::Layout&);  // null for the metafile
+// The painter of each skin in skin order; the file names come from the skin table, and
+// the one metafile skin has no painter of images. The custom-colour skin has no picture.
+using Painter = QImage (*)(const art::Layout&);
+const Painter kPainters[kSkinCount] = {
+    art::PaintShadow,     art::PaintPatriotic, nullptr,
+    art::PaintEgypt,      art::PaintBullion,   nullptr,
+    art::PaintGreenScene, art::PaintIceBlue,   art::PaintSlate,
+    art::PaintLeather,    art::PaintArtDeco,   art::PaintCandyApple,
+    art::PaintGoldBorder, art::PaintWedgewood, art::PaintMachine,
+    art::PaintWhiteNight,
 };
 
-// Skin order; the custom-colour skin (5) has no picture.
-const SkinArt kSkins[] = {
-    {"vn shadow", Format::Jpeg, art::PaintShadow},
-    {"patriotic", Format::Jpeg, art::PaintPatriotic},
-    {"bluedesert", Format::Wmf, nullptr},
-    {"egypt", Format::Bmp, art::PaintEgypt},
-    {"bullion", Format::Jpeg, art::PaintBullion},
-    {"greenscheme", Format::Bmp, art::PaintGreenScene},
-    {"icebluescheme", Format::Bmp, art::PaintIceBlue},
-    {"slate", Format::Bmp, art::PaintSlate},
-    {"leather", Format::Bmp, art::PaintLeather},
-    {"art_deco", Format::Bmp, art::PaintArtDeco},
-    {"candy_apple", Format::Bmp, art::PaintCandyApple},
-    {"gold_border", Format::Bmp, art::PaintGoldBorder},
-    {"wedgewood", Format::Bmp, art::PaintWedgewood},
-    {"machine", Format::Bmp, art::PaintMachine},
-    {"white night", Format::Bmp, art::PaintWhiteNight},
-};
-
-const char* Extension(Format format) {
-    switch (format) {
-        case Format::Jpeg:
-            return ".jpg";
-        case Format::Bmp:
-            return ".bmp";
-        case Format::Wmf:
-            return ".wmf";
-    }
-    return "";
-}
-
-QString FileName(const SkinArt& skin, bool popup) {
-    return QString::fromLatin1(skin.stem) + (popup ? QStringLiteral("_reminder") : QString()) +
-           QString::fromLatin1(Extension(skin.format));
+QString FileName(const Skin& skin, bool popup) {
+    const std::string_view name = popup ? skin.popupPicture : skin.mainPicture;
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 bool WriteBytes(const QString& path, const std::vector<std::uint8_t>& bytes) {
@@ -60,11 +34,13 @@ bool WriteBytes(const QString& path, const std::vector<std::uint8_t>& bytes) {
     return file.write(reinterpret_cast<const char*>(bytes.data()), size) == size;
 }
 
-bool WriteOne(const SkinArt& skin, const art::Layout& layout, const QString& path) {
-    if (skin.format == Format::Wmf) return WriteBytes(path, art::DrawDesertMetafile(layout));
-    const QImage image = skin.paint(layout).convertToFormat(QImage::Format_RGB888);
-    QImageWriter writer(path, skin.format == Format::Jpeg ? "jpeg" : "bmp");
-    if (skin.format == Format::Jpeg) writer.setQuality(92);
+bool WriteOne(int index, const art::Layout& layout, const QString& path) {
+    if (path.endsWith(QStringLiteral(".wmf")))
+        return WriteBytes(path, art::DrawDesertMetafile(layout));
+    const QImage image = kPainters[index](layout).convertToFormat(QImage::Format_RGB888);
+    const bool jpeg = path.endsWith(QStringLiteral(".jpg"));
+    QImageWriter writer(path, jpeg ? "jpeg" : "bmp");
+    if (jpeg) writer.setQuality(92);
     return writer.write(image);
 }
 
@@ -74,7 +50,8 @@ std::vector<SkinPictureFile> SkinPictureFiles() {
     std::vector<SkinPictureFile> files;
     for (bool popup : {false, true}) {
         const QSize size = (popup ? art::PopupLayout() : art::MainWindowLayout()).size;
-        for (const SkinArt& skin : kSkins) files.push_back({FileName(skin, popup), size});
+        for (const Skin& skin : Skins())
+            if (!skin.mainPicture.empty()) files.push_back({FileName(skin, popup), size});
     }
     return files;
 }
@@ -84,8 +61,10 @@ bool WriteSkinPictures(const QString& folder) {
     if (!dir.mkpath(QStringLiteral("."))) return false;
     for (bool popup : {false, true}) {
         const art::Layout layout = popup ? art::PopupLayout() : art::MainWindowLayout();
-        for (const SkinArt& skin : kSkins) {
-            if (!WriteOne(skin, layout, dir.filePath(FileName(skin, popup)))) return false;
+        for (int i = 0; i < kSkinCount; ++i) {
+            const Skin& skin = Skins()[static_cast<size_t>(i)];
+            if (skin.mainPicture.empty()) continue;
+            if (!WriteOne(i, layout, dir.filePath(FileName(skin, popup)))) return false;
         }
     }
     return true;
