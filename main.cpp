@@ -1,18 +1,75 @@
 #include <QApplication>
 #include <QDir>
+#include <cstdio>
 
+#include "app/command_line.h"
 #include "calendar/ui/startup.h"
+#include "platform/data_folder.h"
+#include "platform/desktop_entry.h"
 #include "platform/services.h"
 #include "platform/system.h"
 #include "popup/ui/reminder.h"
 
+namespace {
+
+std::optional<QString> FolderOption(const vestrino::CommandLine& line) {
+    if (!line.dataFolder) return std::nullopt;
+    return QString::fromLocal8Bit(*line.dataFolder);
+}
+
+// The options that print or change a desktop file and end; none of them needs a display.
+int RunWithoutWindow(int argc, char** argv, const vestrino::CommandLine& line) {
+    using vestrino::CommandAction;
+    switch (line.action) {
+        case CommandAction::Help:
+            std::fputs(vestrino::UsageText().c_str(), stdout);
+            return 0;
+        case CommandAction::Version:
+            std::fputs(vestrino::VersionText().c_str(), stdout);
+            return 0;
+        case CommandAction::Invalid:
+            std::fprintf(stderr, "vestrino: %s\nTry 'vestrino --help'.\n", line.error.c_str());
+            return 2;
+        default:
+            break;
+    }
+    QCoreApplication app(argc, argv);
+    QString error;
+    bool done = false;
+    if (line.action == CommandAction::InstallLoginStart) {
+        // The entry names the data folder only when it is not the one found by default.
+        const QString folder = vestrino::ChooseDataFolder(FolderOption(line));
+        const QString usual = vestrino::ChooseDataFolder(QDir::home().filePath("Vestrino"));
+        done = vestrino::InstallLoginStart(QCoreApplication::applicationFilePath(),
+                                           folder == usual ? QString() : folder, error);
+    } else {
+        done = vestrino::RemoveLoginStart(error);
+    }
+    if (!done) std::fprintf(stderr, "vestrino: %s\n", qPrintable(error));
+    return done ? 0 : 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    const vestrino::CommandLine line =
+        vestrino::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (line.action != vestrino::CommandAction::Start) return RunWithoutWindow(argc, argv, line);
+
     if (!vestrino::DisplayAvailable()) return 1;
     QApplication app(argc, argv);
     vestrino::SetUpApplication();
     vestrino::Services services;
-    vestrino::Startup startup(QDir::currentPath(), services);
-    if (!startup.Run(QApplication::arguments().mid(1))) return 0;
+    const QString folder = vestrino::ChooseDataFolder(FolderOption(line));
+    if (QString error; !vestrino::MakeDataFolder(folder, error)) {
+        services.MessageBox(nullptr, error, vestrino::MsgButtons::OK,
+                            vestrino::MsgIcon::Exclamation);
+        return 1;
+    }
+    QStringList words;
+    for (const std::string& word : line.words) words << QString::fromLocal8Bit(word);
+    vestrino::Startup startup(folder, services);
+    if (!startup.Run(words)) return 0;
     // Every way out of the pop-up ends the program.
     if (vestrino::Reminder* popup = startup.popup())
         QObject::connect(popup, &vestrino::Reminder::Finished, &app,

@@ -51,6 +51,14 @@ PictureLoad LoadPictureChecked(const QString& path, QPixmap& out) {
     return PictureLoad::Loaded;
 }
 
+PictureLoad LoadSkinPicture(const QString& dataFolder, const QString& name, QPixmap& out) {
+    const PictureLoad own = LoadPictureChecked(QDir(dataFolder).filePath(name), out);
+    if (own != PictureLoad::Missing) return own;
+    // Built in as resources at build time; read through the same checks as a user's file.
+    const PictureLoad builtIn = LoadPictureChecked(QStringLiteral(":/skins/") + name, out);
+    return builtIn == PictureLoad::Loaded ? builtIn : PictureLoad::Missing;
+}
+
 bool LoadPicture(const QString& path, QPixmap& out) {
     return LoadPictureChecked(path, out) == PictureLoad::Loaded;
 }

@@ -19,6 +19,11 @@ QString FindFileIgnoringCase(const QString& path);
 
 PictureLoad LoadPictureChecked(const QString& path, QPixmap& out);
 
+// A skin picture by file name: the user's own file of that name in the data folder (any
+// letter case) when there is one, else the picture built into the program. NotAPicture means
+// the user's own file cannot be read as a picture; Missing that there is neither.
+PictureLoad LoadSkinPicture(const QString& dataFolder, const QString& name, QPixmap& out);
+
 // True with the picture in `out`; false (and `out` untouched) when the file is missing or
 // is not a picture.
 bool LoadPicture(const QString& path, QPixmap& out);

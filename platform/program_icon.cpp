@@ -31,6 +31,10 @@ QPixmap DrawLeaf(int side) {
 }
 }  // namespace
 
+QPixmap ProgramIconPicture(int side) {
+    return DrawLeaf(side);
+}
+
 QIcon ProgramIcon() {
     QIcon icon;
     for (int side : {16, 32, 64}) icon.addPixmap(DrawLeaf(side));

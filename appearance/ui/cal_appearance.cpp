@@ -1,4 +1,3 @@
-#include <QDir>
 #include <QFrame>
 #include <QLabel>
 
@@ -104,9 +103,8 @@ void Cal::viewchange_cal() {
         if (index != kCustomSkin) {
             skinSurface().setBackdrop(BackdropFor(skin->backdrop, AsColour(s.shapesColor.value())));
             QPixmap picture;
-            const QString path =
-                QDir(state_.folder).filePath(QString::fromLatin1(skin->mainPicture));
-            if (LoadPictureChecked(path, picture) == PictureLoad::Loaded)
+            const QString name = QString::fromLatin1(skin->mainPicture);
+            if (LoadSkinPicture(state_.folder, name, picture) == PictureLoad::Loaded)
                 skinSurface().setPicture(picture);
             else
                 pictureFailed = true;

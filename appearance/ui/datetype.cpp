@@ -1,7 +1,6 @@
 #include "appearance/ui/datetype.h"
 
 #include <QButtonGroup>
-#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -201,8 +200,8 @@ void Datetype::ShowSkinPictures() {
         const std::string_view name = Skins()[static_cast<size_t>(i)].mainPicture;
         if (name.empty()) continue;
         QPixmap picture;
-        const QString path = QDir(state_.folder).filePath(QString::fromLatin1(name));
-        if (LoadPictureChecked(path, picture) != PictureLoad::Loaded) continue;
+        const QString file = QString::fromLatin1(name);
+        if (LoadSkinPicture(state_.folder, file, picture) != PictureLoad::Loaded) continue;
         Option3[static_cast<size_t>(i)]->setPicture(
             picture.scaled(kSkinPictureBox, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }

@@ -213,7 +213,7 @@ void Reminder::viewchange_re() {
         const QString name = QString::fromLatin1(skin->popupPicture.data(),
                                                  static_cast<qsizetype>(skin->popupPicture.size()));
         QPixmap loaded;
-        switch (LoadPictureChecked(QDir(state_.folder).filePath(name), loaded)) {
+        switch (LoadSkinPicture(state_.folder, name, loaded)) {
             case PictureLoad::Loaded:
                 picture_ = loaded;
                 break;
