@@ -2,12 +2,13 @@
 # (`cpack -G DEB`) made from the same files.
 include(GNUInstallDirs)
 
-configure_file(desktop/vestrino.metainfo.xml ${CMAKE_CURRENT_BINARY_DIR}/vestrino.metainfo.xml
+configure_file(desktop/org.vestrino.Vestrino.metainfo.xml
+               ${CMAKE_CURRENT_BINARY_DIR}/org.vestrino.Vestrino.metainfo.xml
                @ONLY)
 configure_file(desktop/vestrino.1 ${CMAKE_CURRENT_BINARY_DIR}/vestrino.1 @ONLY)
 
 install(TARGETS vestrino RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vestrino.metainfo.xml
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/org.vestrino.Vestrino.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vestrino.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES desktop/vestrino.svg
@@ -18,7 +19,7 @@ foreach(side 48 256)
             RENAME vestrino.png)
 endforeach()
 # The menu entry names the program by its full path under the prefix given at install time.
-install(CODE "set(VESTRINO_ENTRY_TEMPLATE \"${CMAKE_CURRENT_SOURCE_DIR}/desktop/vestrino.desktop.in\")
+install(CODE "set(VESTRINO_ENTRY_TEMPLATE \"${CMAKE_CURRENT_SOURCE_DIR}/desktop/org.vestrino.Vestrino.desktop.in\")
 set(VESTRINO_ENTRY_WORK \"${CMAKE_CURRENT_BINARY_DIR}/menu_entry\")
 set(VESTRINO_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
 set(VESTRINO_DATADIR \"${CMAKE_INSTALL_DATADIR}\")")

@@ -9,6 +9,6 @@ string(REPLACE "%" "%%" quoted "${quoted}")
 # Every string value escapes its backslashes once more.
 string(REPLACE "\\" "\\\\" quoted "${quoted}")
 set(VESTRINO_EXEC "\"${quoted}\"")
-configure_file("${VESTRINO_ENTRY_TEMPLATE}" "${VESTRINO_ENTRY_WORK}/vestrino.desktop" @ONLY)
-file(INSTALL "${VESTRINO_ENTRY_WORK}/vestrino.desktop"
+configure_file("${VESTRINO_ENTRY_TEMPLATE}" "${VESTRINO_ENTRY_WORK}/org.vestrino.Vestrino.desktop" @ONLY)
+file(INSTALL "${VESTRINO_ENTRY_WORK}/org.vestrino.Vestrino.desktop"
      DESTINATION "${CMAKE_INSTALL_PREFIX}/${VESTRINO_DATADIR}/applications")

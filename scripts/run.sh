@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts Vestrino in its data folder (default ~/Vestrino, or $VESTRINO_DATA).
+# Sets up, builds and starts Vestrino. Its data folder is ~/Vestrino, or $VESTRINO_DATA, or
+# the one given with --data-folder; arguments are passed on to the program.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/setup.sh"
-"$root/scripts/build.sh" "$root/build" -DVESTRINO_BENCHMARKS=OFF
-data="${VESTRINO_DATA:-$HOME/Vestrino}"
-"$root/scripts/prepare_data_folder.sh" "$root/build/make_skins" "$data"
-cd "$data"
+"$root/scripts/setup.sh" run
+"$root/scripts/build_program.sh" "$root/build"
 exec "$root/build/vestrino" "$@"

@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Vestrino needs, when it is missing (Debian, as root).
+# setup.sh [run|test]: installs what is missing (Debian, as root or with sudo).
+#   run   what building and running Vestrino needs (the default)
+#   test  that, and what the tests and benchmarks need besides
 set -euo pipefail
 
-packages=(build-essential cmake qt6-base-dev qt6-image-formats-plugins libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xauth x11-utils xdotool fonts-liberation fonts-dejavu-core
-          faketime)
+run_packages=(build-essential cmake qt6-base-dev fonts-liberation fonts-dejavu-core file)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils xdotool faketime
+               desktop-file-utils appstream)
+packages=("${run_packages[@]}")
+case "${1:-run}" in
+    run) ;;
+    test) packages+=("${test_packages[@]}") ;;
+    *) echo "usage: setup.sh [run|test]" >&2; exit 2 ;;
+esac
+
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,12 +1,25 @@
 #!/usr/bin/env bash
-# Removes what install.sh installed: the program, the menu and login entries and the skin
-# pictures. The reminders and settings in the data folder stay; the folder itself goes only
-# when nothing else is left in it.
+# Removes what install.sh installed: the program, its menu and login entries, icons, AppStream
+# file and manual page, and skin pictures an older install put into the data folder. The
+# reminders and settings in the data folder stay.
 set -euo pipefail
+prefix="$HOME/.local"
 data="${VESTRINO_DATA:-$HOME/Vestrino}"
-rm -f "$HOME/.local/bin/vestrino" \
-      "${XDG_DATA_HOME:-$HOME/.local/share}/applications/vestrino.desktop" \
-      "${XDG_CONFIG_HOME:-$HOME/.config}/autostart/vestrino-reminder.desktop"
+config="${XDG_CONFIG_HOME:-$HOME/.config}"
+installed="$prefix/share/vestrino/installed-files"
+
+rm -f "$config/autostart/vestrino-reminder.desktop" "$prefix/bin/vestrino" \
+      "${XDG_DATA_HOME:-$HOME/.local/share}/applications/vestrino.desktop"
+if [ -f "$installed" ]; then
+    while IFS= read -r file || [ -n "$file" ]; do
+        # Only files under the prefix, as the list names them.
+        case "$file" in "$prefix"/*) rm -f -- "$file" ;; esac
+    done < "$installed"
+    rm -f "$installed"
+    rmdir "$prefix/share/vestrino" 2>/dev/null || true
+fi
+
+# Older installs copied the skin pictures into the data folder and listed them here.
 if [ -f "$data/.vestrino-pictures" ]; then
     while IFS= read -r name; do
         [ -n "$name" ] && rm -f -- "$data/$name"
