@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
 # BootShowCount 3: the first three start-ups of a day show the pop-up, the fourth ends at once;
-# the next day the count starts again. Runs with the program's own skin pictures.
+# the next day the count starts again. Runs with the skin pictures built into the program.
 set -euo pipefail
 vestrino="$(realpath "$1")"
-make_skins="$(realpath "$2")"
 source "$(dirname "$0")/lib/popup.sh"
 in_xvfb "$0" "$@"
 
 new_data_folder
-QT_QPA_PLATFORM=offscreen "$make_skins" . >/dev/null 2>&1
 write_ini 39150 39150 0 3 0
 printf ' 391561       Today\r\n 391571       Tomorrow\r\n' > vestrino.dat
 

@@ -1,22 +1,22 @@
 #!/usr/bin/env bash
-# Starts the built program under Xvfb in a new data folder holding only the skin pictures (as
-# the run script prepares it), waits for its main window and ends it through the exit corner
-# at the bottom left of the window.
+# Starts the built program under Xvfb on a new, empty data folder given with --data-folder
+# (the pictures are built into the program), from another folder, waits for its main window
+# and ends it through the exit corner at the bottom left of the window.
 set -euo pipefail
 vestrino="$1"
-make_skins="$2"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-data="$(mktemp -d)"
-trap 'rm -rf "$data"' EXIT
-"$root/scripts/prepare_data_folder.sh" "$make_skins" "$data"
-cd "$data"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+data="$work/data folder"
+mkdir "$work/elsewhere"
+cd "$work/elsewhere"
 # In sanitizer builds, leaks inside the system's own libraries are not the program's.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$root/tests/e2e/lib/lsan.supp"
 
 # -noreset: without it the server resets when its last client leaves, racing the program's start.
 xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1024x768x24 -noreset" bash -c '
     set -euo pipefail
-    "$0" & pid=$!
+    "$0" --data-folder "$1" & pid=$!
     wid=""
     for _ in $(seq 1 100); do
         wid=$(xdotool search --onlyvisible --name "Vestrino" 2>/dev/null | head -n1 || true)
@@ -35,9 +35,11 @@ xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1024x768x24 -noreset" bash 
         sleep 0.1
     done
     echo "still running after the exit corner"; kill $pid; exit 1
-' "$vestrino"
+' "$vestrino" "$data"
 
+cd "$data"
 [ -f vestrino.ini ] || { echo "no settings file written"; exit 1; }
 [ -f vestrino.dat ] || { echo "no data file created"; exit 1; }
 [ "$(wc -l < vestrino.ini)" -eq 19 ] || { echo "settings file is not 19 lines"; exit 1; }
+[ -z "$(ls -A "$work/elsewhere")" ] || { echo "files written in the starting folder"; exit 1; }
 echo "smoke test passed"

@@ -133,36 +133,67 @@ TEST_F(SkinTest, EachSkinSetsItsColoursBackdropPictureAndTextColours) {
     EXPECT_TRUE(services.messages.empty());
 }
 
-TEST_F(SkinTest, MissingOrCorruptPictureRevertsToCustomColoursWithOneMessage) {
-    for (const bool corrupt : {false, true}) {
-        SCOPED_TRACE(corrupt ? "corrupt" : "missing");
+TEST_F(SkinTest, OwnPictureInTheDataFolderWinsOverTheBuiltInOne) {
+    QImage own(570, 360, QImage::Format_RGB888);
+    own.fill(QColor(255, 0, 255));
+    struct Case {
+        const char* name;
+        bool ownFile;
+        QColor corner;  // the picture's top-left pixel; invalid: the built-in one
+    };
+    const Case cases[] = {
+        {"no file: the built-in picture", false, QColor()},
+        {"the user's own picture, in another letter case", true, QColor(255, 0, 255)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         services.messages.clear();
         Settings s = WithCustomColours();
         s.skinIndex.Set(3);  // Egyptian, egypt.bmp
         WriteSettings(s);
-        if (corrupt) folder.write("EGYPT.BMP", "BM this holds no picture");
+        if (c.ownFile) {
+            ASSERT_TRUE(own.save(QString::fromStdString(folder.file("EGYPT.BMP")), "BMP"));
+        }
         Cal* cal = Start();
         ASSERT_NE(cal, nullptr);
-
-        ASSERT_EQ(services.messages.size(), 1u);
-        EXPECT_EQ(services.messages[0].text, kPictureFailed);
-        EXPECT_EQ(services.messages[0].buttons, MsgButtons::OK);
-        EXPECT_EQ(services.messages[0].icon, MsgIcon::None);
-        EXPECT_EQ(services.messages[0].title, QStringLiteral("Vestrino"));
-        const Settings& now = state().settings;
-        EXPECT_EQ(now.skinIndex.value(), 3);
-        EXPECT_EQ(now.backgroundColor.value(), static_cast<int>(kCustomBackground));
-        EXPECT_EQ(now.shapesColor.value(), static_cast<int>(kCustomShapes));
-        EXPECT_EQ(now.buttonsColor.value(), static_cast<int>(kCustomButtons));
-        EXPECT_TRUE(cal->skinSurface().picture().isNull());
-        EXPECT_EQ(cal->surface()->palette().color(QPalette::Window), AsQColor(kCustomBackground));
-        EXPECT_EQ(Text(cal->Label4), AsQColor(kWhite));  // dark custom background
-        EXPECT_EQ(ButtonText(cal->Command4), AsQColor(kWhite));
-
-        // Each application of the skin tries the file again.
-        cal->viewchange_cal();
-        EXPECT_EQ(services.messages.size(), 2u);
+        EXPECT_TRUE(services.messages.empty());
+        const QImage shown = cal->skinSurface().picture().toImage();
+        ASSERT_EQ(shown.size(), QSize(570, 360));
+        if (c.corner.isValid()) {
+            EXPECT_EQ(shown.pixelColor(0, 0), c.corner);
+        } else {
+            EXPECT_NE(shown.pixelColor(0, 0), QColor(255, 0, 255));
+        }
+        EXPECT_EQ(state().settings.backgroundColor.value(), static_cast<int>(Rgb(240, 222, 173)));
     }
+}
+
+TEST_F(SkinTest, UnreadableOwnPictureRevertsToCustomColoursWithOneMessage) {
+    Settings s = WithCustomColours();
+    s.skinIndex.Set(3);  // Egyptian, egypt.bmp
+    WriteSettings(s);
+    folder.write("EGYPT.BMP", "BM this holds no picture");
+    Cal* cal = Start();
+    ASSERT_NE(cal, nullptr);
+
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, kPictureFailed);
+    EXPECT_EQ(services.messages[0].buttons, MsgButtons::OK);
+    EXPECT_EQ(services.messages[0].icon, MsgIcon::None);
+    EXPECT_EQ(services.messages[0].title, QStringLiteral("Vestrino"));
+    const Settings& now = state().settings;
+    EXPECT_EQ(now.skinIndex.value(), 3);
+    EXPECT_EQ(now.backgroundColor.value(), static_cast<int>(kCustomBackground));
+    EXPECT_EQ(now.shapesColor.value(), static_cast<int>(kCustomShapes));
+    EXPECT_EQ(now.buttonsColor.value(), static_cast<int>(kCustomButtons));
+    EXPECT_TRUE(cal->skinSurface().picture().isNull());
+    EXPECT_EQ(cal->surface()->palette().color(QPalette::Window), AsQColor(kCustomBackground));
+    EXPECT_EQ(Text(cal->Label4), AsQColor(kWhite));  // dark custom background
+    EXPECT_EQ(ButtonText(cal->Command4), AsQColor(kWhite));
+
+    // Each application of the skin tries the file again.
+    cal->viewchange_cal();
+    EXPECT_EQ(services.messages.size(), 2u);
 }
 
 TEST_F(SkinTest, FontDecidesWhereTheYearLabelAndCountBarsSit) {

@@ -192,6 +192,38 @@ TEST_F(PictureFailures, DamagedMetafileFailsThroughLoadPicture) {
     EXPECT_TRUE(picture.isNull());
 }
 
+// The pictures drawn at build time are built into the program; a file of the same name in the
+// data folder, in any letter case, is taken instead.
+TEST_F(PictureFailures, SkinPicturesComeFromTheDataFolderFirstThenFromTheProgram) {
+    for (const SkinPictureFile& file : SkinPictureFiles()) {
+        SCOPED_TRACE(file.name.toStdString());
+        QPixmap picture;
+        ASSERT_EQ(LoadSkinPicture(folder_.path(), file.name, picture), PictureLoad::Loaded);
+        EXPECT_EQ(picture.size(), file.size);
+    }
+    QImage own(10, 10, QImage::Format_RGB888);
+    own.fill(Qt::magenta);
+    ASSERT_TRUE(own.save(QDir(folder_.path()).filePath("EGYPT.BMP"), "BMP"));
+    Write("slate.bmp", "BM not a picture");
+    struct Case {
+        const char* name;
+        PictureLoad result;
+        QSize size;
+    };
+    const Case cases[] = {
+        {"egypt.bmp", PictureLoad::Loaded, QSize(10, 10)},             // the user's own
+        {"egypt_reminder.bmp", PictureLoad::Loaded, QSize(316, 200)},  // built in
+        {"slate.bmp", PictureLoad::NotAPicture, QSize()},              // the user's, unreadable
+        {"nobody.bmp", PictureLoad::Missing, QSize()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPixmap picture;
+        EXPECT_EQ(LoadSkinPicture(folder_.path(), c.name, picture), c.result);
+        EXPECT_EQ(picture.size(), c.size.isValid() ? c.size : QSize(0, 0));
+    }
+}
+
 TEST(ButtonPictures, YearArrowsMirrorEachOther) {
     const QImage next = YearArrowPicture(true).toImage();
     const QImage previous = YearArrowPicture(false).toImage();

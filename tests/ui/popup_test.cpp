@@ -377,7 +377,9 @@ TEST_F(PopupTest, AFailedWriteKeepsTheFileAndSaysSo) {
     EXPECT_EQ(services.pausedMilliseconds, 0);
 }
 
-TEST_F(PopupTest, SkinPictureMissingRevertsToCustomColoursOtherFailuresKeepDesignColours) {
+// Without a file of its own the pop-up shows the built-in picture; an own file that holds
+// no picture leaves the window in its design colours.
+TEST_F(PopupTest, SkinPictureOwnFileWinsAndAnUnreadableOneKeepsDesignColours) {
     const QColor design = WindowColour(std::make_unique<QWidget>().get());
     const QColor egyptian(240, 222, 173);
     QImage picture(316, 200, QImage::Format_RGB32);
@@ -386,13 +388,12 @@ TEST_F(PopupTest, SkinPictureMissingRevertsToCustomColoursOtherFailuresKeepDesig
         const char* name;
         const char* fileName;  // null: no file
         bool realPicture;
-        bool message;
         QColor background;
     };
     const Case cases[] = {
-        {"missing", nullptr, false, true, FromVbColor(kCustomBackground)},
-        {"not a picture", "egypt_reminder.bmp", false, false, design},
-        {"found in another letter case", "EGYPT_REMINDER.BMP", true, false, egyptian},
+        {"no file: the built-in picture", nullptr, false, egyptian},
+        {"not a picture", "egypt_reminder.bmp", false, design},
+        {"found in another letter case", "EGYPT_REMINDER.BMP", true, egyptian},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -409,17 +410,15 @@ TEST_F(PopupTest, SkinPictureMissingRevertsToCustomColoursOtherFailuresKeepDesig
         Startup run(own.path(), services);
         ASSERT_TRUE(run.Run({"reminder"}));
         Reminder* popup = run.popup();
-        ASSERT_EQ(services.messages.size(), c.message ? 1u : 0u);
-        if (c.message) {
-            EXPECT_EQ(services.messages[0].text,
-                      "Skin file not found or is corrupted.  Reverting to custom colors");
-            EXPECT_EQ(services.messages[0].title, "Vestrino");
-            EXPECT_EQ(services.messages[0].icon, MsgIcon::None);
-            EXPECT_EQ(popup->Command2->palette().color(QPalette::Button),
-                      FromVbColor(kCustomButtons));
-        }
+        EXPECT_TRUE(services.messages.empty());
         EXPECT_EQ(WindowColour(popup), c.background);
-        EXPECT_EQ(popup->picture().isNull(), !c.realPicture);
+        EXPECT_EQ(popup->picture().isNull(), c.fileName && !c.realPicture);
+        if (c.realPicture) {
+            EXPECT_EQ(popup->picture().toImage().pixelColor(0, 0), QColor(Qt::darkYellow));
+        }
+        if (!c.fileName) {
+            EXPECT_EQ(popup->picture().size(), QSize(316, 200));
+        }
         // The settings file keeps its colour lines.
         EXPECT_NE(own.read("vestrino.ini").find(" 255 \r\n 255 \r\n 255 \r\n"), std::string::npos);
     }

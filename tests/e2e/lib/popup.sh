@@ -17,6 +17,7 @@ in_xvfb() {
     fi
 }
 
+# The program is given this folder with --data-folder; the test works in it.
 new_data_folder() {
     data="$(mktemp -d)"
     trap 'rm -rf "$data"' EXIT
@@ -55,7 +56,7 @@ run_popup() {
     # system libraries' own leaks are not the program's.
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
         LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$popup_lib/lsan.supp" \
-        faketime "$when" "$vestrino" reminder &
+        faketime "$when" "$vestrino" --data-folder "$data" reminder &
     pid=$!
     for _ in $(seq 1 150); do
         kill -0 "$pid" 2>/dev/null || break
