@@ -1,5 +1,6 @@
 #pragma once
-// The program-wide state shared by the windows, owned by main() for the whole run.
+// The program-wide state, owned by the program's start for the whole run. Windows are handed
+// the parts they use by reference.
 
 #include <QString>
 
@@ -16,7 +17,7 @@ class Services;
 struct ProgramState {
     ProgramState(const QString& dataFolder, Services& services);
 
-    QString folder;  // the data folder (the working directory)
+    QString folder;  // the data folder, wherever the program was started from
     Services& services;
     ReminderStore store;
     Settings settings;

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/command_line.h"
-#include "calendar/ui/startup.h"
+#include "app/startup.h"
 #include "platform/data_folder.h"
 #include "platform/desktop_entry.h"
 #include "platform/services.h"
