@@ -7,6 +7,7 @@
 #include "app/program_state.h"
 #include "appearance/colours_in_effect.h"
 #include "calendar/ui/cal.h"
+#include "platform/running_copy.h"
 #include "platform/services.h"
 #include "platform/system.h"
 #include "popup/ui/reminder.h"
@@ -46,7 +47,12 @@ bool Startup::RunPopup() {
 
 bool Startup::Run(const QStringList& arguments) {
     instance_ = std::make_unique<SingleInstance>(folder_);
-    if (!instance_->isFirst()) return false;
+    if (!instance_->isFirst()) {
+        // A second start brings the running main window forward; a second pop-up run does not.
+        if (!IsReminderRun(arguments)) AskRunningCopyToRaise(folder_);
+        return false;
+    }
+    runningCopy_ = std::make_unique<RunningCopy>(folder_);
 
     state_ = std::make_unique<ProgramState>(folder_, services_);
     ProgramState& state = *state_;
@@ -70,13 +76,18 @@ bool Startup::Run(const QStringList& arguments) {
 
     state.store.ReadDataFile();
     cal_ = std::make_unique<Cal>(MainWindowState{state.folder, services_, state.store,
-                                                 state.settings, state.selection,
-                                                 state.customCycle, state.appearance, state.Today});
+                                                 state.settings, state.selection, state.customCycle,
+                                                 state.appearance, state.Today});
     cal_->ReportWrite(state.store.BackupDataFile());
     state.selection.SelectedCell = -1;
     state.selection.StartDay = DayNumber(date.year, date.month, date.day);
     cal_->ShowToday();
     cal_->show();
+    QObject::connect(runningCopy_.get(), &RunningCopy::RaiseAsked, cal_.get(), [this] {
+        cal_->showNormal();
+        cal_->raise();
+        cal_->activateWindow();
+    });
     return true;
 }
 

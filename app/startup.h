@@ -11,6 +11,7 @@ namespace vestrino {
 
 class Cal;
 class Reminder;
+class RunningCopy;
 class SingleInstance;
 class Services;
 
@@ -36,6 +37,7 @@ class Startup {
     QString folder_;
     Services& services_;
     std::unique_ptr<SingleInstance> instance_;
+    std::unique_ptr<RunningCopy> runningCopy_;
     std::unique_ptr<ProgramState> state_;
     std::unique_ptr<Cal> cal_;
     std::unique_ptr<Reminder> popup_;
