@@ -6,7 +6,7 @@
 
 #include "app/program_state.h"
 #include "appearance/colours_in_effect.h"
-#include "calendar/ui/cal.h"
+#include "calendar/ui/main_window.h"
 #include "platform/services.h"
 #include "platform/system.h"
 #include "popup/ui/reminder.h"
@@ -69,7 +69,7 @@ bool Startup::Run(const QStringList& arguments) {
     if (IsReminderRun(arguments)) return RunPopup();
 
     state.store.ReadDataFile();
-    cal_ = std::make_unique<Cal>(MainWindowState{state.folder, services_, state.store,
+    cal_ = std::make_unique<MainWindow>(MainWindowState{state.folder, services_, state.store,
                                                  state.settings, state.selection,
                                                  state.customCycle, state.appearance, state.Today});
     cal_->ReportWrite(state.store.BackupDataFile());

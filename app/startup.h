@@ -9,7 +9,7 @@
 
 namespace vestrino {
 
-class Cal;
+class MainWindow;
 class Reminder;
 class SingleInstance;
 class Services;
@@ -25,7 +25,7 @@ class Startup {
     // copy, or a pop-up run with nothing to show); otherwise the main window or the pop-up is
     // shown and the event loop runs. A pop-up run ends the loop on the pop-up's Finished().
     bool Run(const QStringList& arguments);
-    Cal* mainWindow() const { return cal_.get(); }
+    MainWindow* mainWindow() const { return cal_.get(); }
     // The pop-up of a pop-up run; null in a normal run.
     Reminder* popup() const { return popup_.get(); }
     ProgramState& state() { return *state_; }
@@ -37,7 +37,7 @@ class Startup {
     Services& services_;
     std::unique_ptr<SingleInstance> instance_;
     std::unique_ptr<ProgramState> state_;
-    std::unique_ptr<Cal> cal_;
+    std::unique_ptr<MainWindow> cal_;
     std::unique_ptr<Reminder> popup_;
 };
 

@@ -11,7 +11,7 @@
 #include "appearance/colour.h"
 #include "appearance/skins.h"
 #include "appearance/ui/skin_button.h"
-#include "appearance/ui/appearance_state.h"
+#include "appearance/ui/appearance.h"
 #include "platform/colors.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
@@ -79,6 +79,10 @@ Datetype::Datetype(Settings& settings, const AppearanceState& appearance, Servic
     BuildControls();
     BuildMenus();
     ConnectControls();
+    roles_.faces = {surface_, Frame1};
+    roles_.captions = {Label1, Label2, Label3, Label4, Label8};
+    roles_.buttons = {Command2, Command4, Command5, Command6};
+    for (SkinButton* skin : Option3) roles_.buttons << skin;
     setFixedSize(sizeHint());
     if (QScreen* screen = mainWindow ? mainWindow->screen() : nullptr)
         move(screen->availableGeometry().center() - rect().center());
@@ -209,29 +213,17 @@ void Datetype::viewchange_dt() {
 
 void Datetype::colorformat_dt() {
     const Settings& s = settings_;
-    for (QWidget* w : {surface_, Frame1}) {
-        QPalette palette = w->palette();
-        palette.setColor(QPalette::Window, FromVbColor(s.backgroundColor.value()));
-        w->setPalette(palette);
-        w->setAutoFillBackground(true);
-    }
+    ApplyColours(roles_, s);
     SetBackColor(Label5, s.customBackgroundColor.value());
     SetBackColor(Label6, s.customShapesColor.value());
     SetBackColor(Label7, s.customButtonsColor.value());
-    const int buttons = s.buttonsColor.value();
-    for (QWidget* w : {Command2, Command4, Command5, Command6}) SetBackColor(w, buttons);
-    for (SkinButton* skin : Option3) SetBackColor(skin, buttons);
 }
 
 // The derived text colours as the main window last worked them out, whatever the font colour.
 void Datetype::autocontrast_dt() {
-    const AppearanceState& a = appearance_;
-    for (QLabel* label : {Label1, Label2, Label3, Label4, Label8})
-        SetTextColor(label, a.BackgroundTextColor);
-    frameColour_ = a.BackgroundTextColor;
+    ApplyTextColours(roles_, appearance_);
+    frameColour_ = appearance_.BackgroundTextColor;
     surface_->update();
-    for (QWidget* w : {Command2, Command4, Command5, Command6}) SetTextColor(w, a.ButtonsTextColor);
-    for (SkinButton* skin : Option3) SetTextColor(skin, a.ButtonsTextColor);
     const Settings& s = settings_;
     ShowColour(Label5, s.customBackgroundColor.value());
     ShowColour(Label6, s.customShapesColor.value());

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <array>
 
+#include "appearance/ui/appearance.h"
 #include "platform/controls.h"
 
 class QAction;
@@ -98,6 +99,7 @@ class Datetype : public QMainWindow {
     Services& services_;
     QString folder_;
     QWidget* surface_;
+    AppearanceRoles roles_;
     int frameColour_ = 0;    // frames and dividing lines
     bool usaTicked_ = true;  // the date format, held by the two menu ticks
 };

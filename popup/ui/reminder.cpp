@@ -9,6 +9,7 @@
 
 #include "appearance/colours_in_effect.h"
 #include "appearance/skins.h"
+#include "appearance/ui/appearance.h"
 #include "calendar/field_values.h"
 #include "platform/button_pictures.h"
 #include "platform/colors.h"
@@ -90,15 +91,9 @@ void Reminder::Form_Load() {
 }
 
 void Reminder::ApplyUserFont() {
-    const Settings& s = settings_;
-    QFont font(FromCp1252(s.userFontName.value()));
-    font.setPointSizeF(s.userFontSize.value() > 0 ? s.userFontSize.value() : 8.25);
-    font.setBold(s.userFontBold.value());
-    font.setItalic(s.userFontItalic.value());
-    for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Label1)}) {
-        w->setFont(font);
-        SetTextColor(w, s.userFontColor.value());
-    }
+    AppearanceRoles roles;
+    roles.userFont = {Text1, Label1};
+    vestrino::ApplyUserFont(roles, settings_);
 }
 
 void Reminder::loadreminders() {
@@ -195,10 +190,10 @@ void Reminder::viewchange_re() {
 }
 
 void Reminder::colorformat_re() {
-    const Settings& s = settings_;
-    SetBackColor(this, s.backgroundColor.value());
-    SetBackColor(Command1, s.buttonsColor.value());
-    SetBackColor(Command2, s.buttonsColor.value());
+    AppearanceRoles roles;
+    roles.backgrounds = {this};
+    roles.buttons = {Command1, Command2};
+    ApplyColours(roles, settings_);
     SetTextColor(Label1, static_cast<int>(kBlack));
     update();
 }

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "appearance/ui/appearance_state.h"
+#include "appearance/ui/appearance.h"
 #include "store/settings.h"
 #include "platform/colors.h"
 #include "platform/services.h"
@@ -93,15 +93,13 @@ bool Custom::event(QEvent* event) {
 }
 
 void Custom::viewchange_cu() {
-    const Settings& settings = settings_;
     // Only the form's own face; the text box and the list keep their white.
-    QPalette face = palette();
-    face.setColor(QPalette::Window, FromVbColor(settings.backgroundColor.value()));
-    setPalette(face);
-    setAutoFillBackground(true);
-    SetBackColor(Command1, settings.buttonsColor.value());
-    SetTextColor(Command1, appearance_.ButtonsTextColor);
-    for (QLabel* label : Label1) SetTextColor(label, appearance_.BackgroundTextColor);
+    AppearanceRoles roles;
+    roles.faces = {this};
+    roles.buttons = {Command1};
+    for (QLabel* label : Label1) roles.captions << label;
+    ApplyColours(roles, settings_);
+    ApplyTextColours(roles, appearance_);
 }
 
 CustomWindowValues Custom::Values() const {

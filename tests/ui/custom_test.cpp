@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <memory>
 
-#include "calendar/ui/cal.h"
+#include "calendar/ui/main_window.h"
 #include "app/startup.h"
 #include "platform/colors.h"
 #include "store/day_number.h"
@@ -27,9 +27,9 @@ class CustomTest : public ::testing::Test {
         ASSERT_TRUE(startup->Run({}));
         cal = startup->mainWindow();
         const int cell = cal->monthGrid().firstCell + 20 - 1;
-        cal->Label1_Click(cell);
-        cal->Label1_DblClick(cell);
-        cal->Combo1->setCurrentIndex(8);
+        cal->SelectCell(cell);
+        cal->StartReminder(cell);
+        cal->entry->typeList->setCurrentIndex(8);
         custom = cal->findChild<Custom*>();
         ASSERT_NE(custom, nullptr);
     }
@@ -42,7 +42,7 @@ class CustomTest : public ::testing::Test {
     TestServices services;
     DataFolder folder;
     std::unique_ptr<Startup> startup;
-    Cal* cal = nullptr;
+    MainWindow* cal = nullptr;
     Custom* custom = nullptr;
 };
 
@@ -51,8 +51,8 @@ TEST_F(CustomTest, OpensBesideAUsableMainWindowWithItsDesignValues) {
     EXPECT_FALSE(custom->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(custom->windowTitle(), QStringLiteral("More Reminder Options"));
-    for (QWidget* row : std::initializer_list<QWidget*>{cal->HScroll1, cal->HScroll3, cal->HScroll4,
-                                                        cal->Label6, cal->Label9, cal->Label11})
+    for (QWidget* row : std::initializer_list<QWidget*>{cal->entry->countBar, cal->entry->daysBar, cal->entry->previewDaysBar,
+                                                        cal->entry->countCaption, cal->entry->daysCaption, cal->entry->previewCaption})
         EXPECT_TRUE(row->isHidden());
 
     EXPECT_EQ(custom->Combo1->currentIndex(), -1);
@@ -72,8 +72,8 @@ TEST_F(CustomTest, OpensBesideAUsableMainWindowWithItsDesignValues) {
               FromVbColor(settings.buttonsColor.value()));
 
     // Picking the type again while the window is open keeps that one window.
-    cal->Combo1->setCurrentIndex(0);
-    cal->Combo1->setCurrentIndex(8);
+    cal->entry->typeList->setCurrentIndex(0);
+    cal->entry->typeList->setCurrentIndex(8);
     EXPECT_EQ(cal->findChildren<Custom*>().size(), 1);
 }
 
@@ -182,8 +182,8 @@ TEST_F(CustomTest, SaveDataStoresTheFiveValuesAndClosesTheWindow) {
     EXPECT_EQ(cal->findChild<Custom*>(), nullptr);
 
     // The next opening starts from the design values, not from the saved ones.
-    cal->Combo1->setCurrentIndex(0);
-    cal->Combo1->setCurrentIndex(8);
+    cal->entry->typeList->setCurrentIndex(0);
+    cal->entry->typeList->setCurrentIndex(8);
     custom = cal->findChild<Custom*>();
     ASSERT_NE(custom, nullptr);
     EXPECT_EQ(custom->Combo1->currentIndex(), -1);

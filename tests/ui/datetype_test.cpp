@@ -64,11 +64,11 @@ class DatetypeTest : public AppearanceTest {
     Datetype* OpenAgain() {
         // A closed window is released by the event loop.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        cal->mnuConfig_Click();
-        return cal->DatetypeWindow;
+        cal->OpenConfiguration();
+        return cal->configurationWindow;
     }
 
-    Cal* cal = nullptr;
+    MainWindow* cal = nullptr;
 };
 
 TEST_F(DatetypeTest, OpensOnTheCurrentSettings) {
@@ -100,8 +100,8 @@ TEST_F(DatetypeTest, OpensOnTheCurrentSettings) {
     EXPECT_EQ(dt->Label5->palette().color(QPalette::Window), FromVbColor(0xCEEBFF));
 
     // Asking again while it is open brings the same window forward.
-    cal->mnuConfig_Click();
-    EXPECT_EQ(cal->DatetypeWindow, dt);
+    cal->OpenConfiguration();
+    EXPECT_EQ(cal->configurationWindow, dt);
 }
 
 TEST_F(DatetypeTest, SkinClickThenCancelLeavesMainWindowAndFileButIsKept) {
@@ -181,7 +181,7 @@ TEST_F(DatetypeTest, ChangeFontRestylesTheMainWindowAtOnceAndCancelChangesNothin
     EXPECT_FALSE(s.userFontBold.value());
     EXPECT_TRUE(s.userFontItalic.value());
     EXPECT_EQ(s.userFontColor.value(), 255);
-    for (QWidget* w : QList<QWidget*>{cal->Command1[0], cal->Label12, cal->Label2[6], cal->Text1}) {
+    for (QWidget* w : QList<QWidget*>{cal->month->monthButtons[0], cal->month->yearLabel, cal->month->weekdayCaptions[6], cal->dayText}) {
         EXPECT_EQ(w->font().family(), QStringLiteral("Comic Sans MS"));
         EXPECT_EQ(w->font().pointSizeF(), 10);
         EXPECT_TRUE(w->font().italic());
@@ -199,7 +199,7 @@ TEST_F(DatetypeTest, ResetDefaultShowsTheDefaultFontAtOnceWithoutWriting) {
     Datetype* dt = Open(s);
     ASSERT_NE(dt, nullptr);
     const std::string fileBefore = folder.read("vestrino.ini");
-    ASSERT_EQ(cal->Label4->font().family(), QStringLiteral("Comic Sans MS"));
+    ASSERT_EQ(cal->textTitle->font().family(), QStringLiteral("Comic Sans MS"));
 
     dt->Command6->click();
     const Settings& now = state().settings;
@@ -208,7 +208,7 @@ TEST_F(DatetypeTest, ResetDefaultShowsTheDefaultFontAtOnceWithoutWriting) {
     EXPECT_TRUE(now.userFontBold.value());
     EXPECT_FALSE(now.userFontItalic.value());
     EXPECT_EQ(now.userFontColor.value(), 0);
-    for (QWidget* w : QList<QWidget*>{cal->Command1[11], cal->Label4, cal->Combo1}) {
+    for (QWidget* w : QList<QWidget*>{cal->month->monthButtons[11], cal->textTitle, cal->entry->typeList}) {
         EXPECT_EQ(w->font().family(), QStringLiteral("MS Sans Serif"));
         EXPECT_EQ(w->font().pointSizeF(), 8.25);
         EXPECT_TRUE(w->font().bold());
@@ -295,7 +295,7 @@ TEST_F(DatetypeTest, SaveWritesLinesFiveToNineteenAndKeepsTheFirstFour) {
     EXPECT_EQ(state().settings.backgroundColor.value(), static_cast<int>(Rgb(0, 0, 255)));
     EXPECT_EQ(cal->surface()->palette().color(QPalette::Window), QColor(0, 0, 255));
     EXPECT_TRUE(cal->skinSurface().picture().isNull());
-    EXPECT_EQ(cal->Label4->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    EXPECT_EQ(cal->textTitle->palette().color(QPalette::WindowText), QColor(255, 255, 255));
 }
 
 TEST(FontDialog, OffersSizesSixToTenOnly) {
