@@ -9,7 +9,7 @@
 #include "calendar/ui/main_window.h"
 #include "platform/services.h"
 #include "platform/system.h"
-#include "popup/ui/reminder.h"
+#include "popup/ui/popup_window.h"
 #include "store/day_number.h"
 #include "store/settings_file.h"
 
@@ -32,8 +32,8 @@ bool Startup::RunPopup() {
     ProgramState& state = *state_;
     // The pop-up follows the colours of the skin in effect, as the main window would set them.
     SetSkinColoursInEffect(state.settings);
-    popup_ = std::make_unique<Reminder>(state.store, state.settings, services_, state.Today);
-    popup_->Form_Load();
+    popup_ = std::make_unique<PopupWindow>(state.store, state.settings, services_, state.Today);
+    popup_->Start();
     if (popup_->finished()) return false;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect place = popup_->geometry();

@@ -6,9 +6,9 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
-#include "appearance/ui/datetype.h"
+#include "appearance/ui/configuration_window.h"
 #include "platform/services.h"
-#include "scheduling/ui/custom.h"
+#include "scheduling/ui/custom_cycle_window.h"
 
 namespace vestrino {
 
@@ -133,10 +133,10 @@ void MainWindow::OpenConfiguration() {
         return;
     }
     configurationWindow =
-        new Datetype(state_.settings, state_.appearance, state_.services, state_.folder, this);
+        new ConfigurationWindow(state_.settings, state_.appearance, state_.services, state_.folder, this);
     configurationWindow->setAttribute(Qt::WA_DeleteOnClose);
-    connect(configurationWindow, &Datetype::fontChanged, this, &MainWindow::ApplyUserFont);
-    connect(configurationWindow, &Datetype::saved, this, [this] {
+    connect(configurationWindow, &ConfigurationWindow::fontChanged, this, &MainWindow::ApplyUserFont);
+    connect(configurationWindow, &ConfigurationWindow::saved, this, [this] {
         ApplyAppearance();
         const Selection& sel = state_.selection;
         ShowMonth(sel.SelectedMonth, sel.SelectedYear, sel.SelectedDay);
@@ -147,11 +147,11 @@ void MainWindow::OpenConfiguration() {
 
 // One custom cycle window at a time; a window being closed does not count.
 void MainWindow::OpenCustomCycle() {
-    Custom* open = nullptr;
-    for (Custom* window : findChildren<Custom*>(QString(), Qt::FindDirectChildrenOnly))
+    CustomCycleWindow* open = nullptr;
+    for (CustomCycleWindow* window : findChildren<CustomCycleWindow*>(QString(), Qt::FindDirectChildrenOnly))
         if (window->isVisible()) open = window;
     if (!open) {
-        open = new Custom(state_.customCycle, state_.settings, state_.appearance,
+        open = new CustomCycleWindow(state_.customCycle, state_.settings, state_.appearance,
                           state_.services, this);
         open->show();
     }

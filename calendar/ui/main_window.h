@@ -23,7 +23,7 @@ class QLabel;
 
 namespace vestrino {
 
-class Datetype;
+class ConfigurationWindow;
 class SkinSurface;
 struct WriteResult;
 
@@ -79,7 +79,7 @@ class MainWindow : public QMainWindow {
 
     // ---- other windows
     void OpenConfiguration();
-    QPointer<Datetype> configurationWindow;  // the configuration window while it is open
+    QPointer<ConfigurationWindow> configurationWindow;  // the configuration window while it is open
 
     MonthPanel* month;
     SearchPanel* search;

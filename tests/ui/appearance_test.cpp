@@ -6,7 +6,7 @@
 
 #include "appearance/colour.h"
 #include "appearance/skins.h"
-#include "appearance/ui/datetype.h"
+#include "appearance/ui/configuration_window.h"
 #include "appearance/ui/skin_surface.h"
 #include "appearance_fixture.h"
 #include "platform/colors.h"
@@ -221,7 +221,7 @@ TEST_F(SkinTest, FirstRunSavesTheConfigurationAndShowsSkinZero) {
     EXPECT_FALSE(cal->skinSurface().picture().isNull());
     // The dialog did its save and is gone.
     EXPECT_EQ(cal->configurationWindow, nullptr);
-    EXPECT_EQ(cal->findChild<Datetype*>(), nullptr);
+    EXPECT_EQ(cal->findChild<ConfigurationWindow*>(), nullptr);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "calendar/ui/main_window.h"
 #include "app/startup.h"
-#include "scheduling/ui/custom.h"
+#include "scheduling/ui/custom_cycle_window.h"
 #include "store/data_files.h"
 #include "store/day_number.h"
 #include "test_services.h"
@@ -273,12 +273,12 @@ TEST_F(EntryTest, CustomCycleSavedInItsWindowIsUsedBySetReminder) {
     cal->PickMonth(2);  // March
     DoubleClick(1);
     cal->entry->typeList->setCurrentIndex(8);
-    Custom* custom = cal->findChild<Custom*>();
+    CustomCycleWindow* custom = cal->findChild<CustomCycleWindow*>();
     ASSERT_NE(custom, nullptr);
-    custom->Combo1->setCurrentIndex(1);  // weeks
-    custom->HScroll2->setValue(2);
-    custom->HScroll3->setValue(3);
-    custom->Command1->click();
+    custom->unitList->setCurrentIndex(1);  // weeks
+    custom->intervalBar->setValue(2);
+    custom->cyclesBar->setValue(3);
+    custom->saveButton->click();
     SetReminder(QStringLiteral("Water the plants"));
     EXPECT_EQ(DataFile(),
               " 391421       Water the plants\r\n"
