@@ -5,11 +5,10 @@
 namespace vestrino {
 
 const std::array<std::string_view, kHolidayCount> kHolidayCaptions = {
-    "New Year's Day", "M. L. King Day",   "Valentine's Day", "Presidents' Day",
-    "St. Patrick's Day", "Easter",        "Mother's Day",    "Memorial Day",
-    "Flag Day",       "Father's Day",     "Independence Day", "Labor Day",
-    "Columbus Day",   "Halloween",        "Election Day",    "Veterans Day",
-    "Thanksgiving",   "Christmas Eve",    "Christmas",       "New Year's Eve",
+    "New Year's Day",   "M. L. King Day", "Valentine's Day", "Presidents' Day", "St. Patrick's Day",
+    "Easter",           "Mother's Day",   "Memorial Day",    "Flag Day",        "Father's Day",
+    "Independence Day", "Labor Day",      "Columbus Day",    "Halloween",       "Election Day",
+    "Veterans Day",     "Thanksgiving",   "Christmas Eve",   "Christmas",       "New Year's Eve",
 };
 
 namespace {
@@ -52,26 +51,46 @@ int EasterSunday(int year) {
 
 int HolidayDate(int index, int year) {
     switch (index) {
-        case 0: return DayNumber(year, 1, 1);
-        case 1: return NthWeekday(year, 1, kMonday, 3);
-        case 2: return DayNumber(year, 2, 14);
-        case 3: return NthWeekday(year, 2, kMonday, 3);
-        case 4: return DayNumber(year, 3, 17);
-        case 5: return EasterSunday(year);
-        case 6: return NthWeekday(year, 5, kSunday, 2);
-        case 7: return LastWeekday(year, 5, kMonday);
-        case 8: return DayNumber(year, 6, 14);
-        case 9: return NthWeekday(year, 6, kSunday, 3);
-        case 10: return DayNumber(year, 7, 4);
-        case 11: return NthWeekday(year, 9, kMonday, 1);
-        case 12: return NthWeekday(year, 10, kMonday, 2);
-        case 13: return DayNumber(year, 10, 31);
-        case 14: return NthWeekday(year, 11, kMonday, 1) + 1;
-        case 15: return DayNumber(year, 11, 11);
-        case 16: return NthWeekday(year, 11, kThursday, 4);
-        case 17: return DayNumber(year, 12, 24);
-        case 18: return DayNumber(year, 12, 25);
-        default: return DayNumber(year, 12, 31);
+        case 0:
+            return DayNumber(year, 1, 1);
+        case 1:
+            return NthWeekday(year, 1, kMonday, 3);
+        case 2:
+            return DayNumber(year, 2, 14);
+        case 3:
+            return NthWeekday(year, 2, kMonday, 3);
+        case 4:
+            return DayNumber(year, 3, 17);
+        case 5:
+            return EasterSunday(year);
+        case 6:
+            return NthWeekday(year, 5, kSunday, 2);
+        case 7:
+            return LastWeekday(year, 5, kMonday);
+        case 8:
+            return DayNumber(year, 6, 14);
+        case 9:
+            return NthWeekday(year, 6, kSunday, 3);
+        case 10:
+            return DayNumber(year, 7, 4);
+        case 11:
+            return NthWeekday(year, 9, kMonday, 1);
+        case 12:
+            return NthWeekday(year, 10, kMonday, 2);
+        case 13:
+            return DayNumber(year, 10, 31);
+        case 14:
+            return NthWeekday(year, 11, kMonday, 1) + 1;
+        case 15:
+            return DayNumber(year, 11, 11);
+        case 16:
+            return NthWeekday(year, 11, kThursday, 4);
+        case 17:
+            return DayNumber(year, 12, 24);
+        case 18:
+            return DayNumber(year, 12, 25);
+        default:
+            return DayNumber(year, 12, 31);
     }
 }
 

@@ -39,7 +39,8 @@ std::vector<Record> HolidayLines(int index, int firstYear, int years, int previe
     for (int year = firstYear; year < firstYear + years; ++year) {
         const int day = HolidayDate(index, year);
         const std::string code = FiveDigits(day);
-        for (int k = previewDays; k >= 1; --k) lines.push_back({FiveDigits(day - k), code, text, {}});
+        for (int k = previewDays; k >= 1; --k)
+            lines.push_back({FiveDigits(day - k), code, text, {}});
         lines.push_back({code, "1", text, {}});
     }
     return lines;
@@ -57,7 +58,8 @@ HolidaySavePlan PlanHolidaySave(const ReminderTable& table, const HolidaySaveReq
             const int lastDay = HolidayDate(h, firstYear + request.years - 1);
             const int firstShown = HolidayDate(h, firstYear) - request.previewDays;
             outOfRange = outOfRange || !FitsFileLayout(firstShown) || !FitsFileLayout(lastDay);
-            std::vector<Record> lines = HolidayLines(h, firstYear, request.years, request.previewDays);
+            std::vector<Record> lines =
+                HolidayLines(h, firstYear, request.years, request.previewDays);
             plan.newLines.insert(plan.newLines.end(), lines.begin(), lines.end());
         } else if (before && !after) {
             plan.removals.push_back({h, 0});

@@ -33,7 +33,7 @@ QLabel* NewLabel(QWidget* parent, const QString& caption, Qt::Alignment alignmen
 ScrollBar* NewBar(QWidget* parent, int first, int last, const char* oldName) {
     auto* bar = new ScrollBar(Qt::Horizontal, parent);
     bar->setRange(first, last);
-    bar->setPageStep(1);  // a click in the track moves one step, as the arrows do
+    bar->setPageStep(1);                   // a click in the track moves one step, as the arrows do
     bar->setFocusPolicy(Qt::StrongFocus);  // arrow keys change it once tabbed to
     bar->setObjectName(QString::fromLatin1(oldName));
     return bar;
@@ -44,7 +44,8 @@ struct BoxColumn {
     int left;
     int width;
 };
-constexpr std::array<BoxColumn, 4> kBoxColumns = {{{375, 1890}, {2880, 1590}, {5370, 1590}, {7875, 1590}}};
+constexpr std::array<BoxColumn, 4> kBoxColumns = {
+    {{375, 1890}, {2880, 1590}, {5370, 1590}, {7875, 1590}}};
 constexpr std::array<int, 5> kBoxTops = {1275, 1725, 2175, 2625, 3075};
 
 int BoxWidth(int index) {
@@ -91,14 +92,16 @@ void HolidaysWindow::BuildControls() {
 
     for (int h = 0; h < kHolidayCount; ++h) {
         const std::string_view caption = kHolidayCaptions[static_cast<size_t>(h)];
-        auto* box = new QCheckBox(QString::fromLatin1(caption.data(), static_cast<int>(caption.size())), this);
+        auto* box = new QCheckBox(
+            QString::fromLatin1(caption.data(), static_cast<int>(caption.size())), this);
         box->setObjectName(QStringLiteral("Check1(%1)").arg(h));
         PlaceTwips(box, kBoxColumns[static_cast<size_t>(h / 5)].left,
                    kBoxTops[static_cast<size_t>(h % 5)], BoxWidth(h), 315);
         holidayBoxes[static_cast<size_t>(h)] = box;
     }
 
-    previewDaysCaption = NewLabel(this, QStringLiteral("Number of preview days"), Qt::AlignRight, "Label3");
+    previewDaysCaption =
+        NewLabel(this, QStringLiteral("Number of preview days"), Qt::AlignRight, "Label3");
     PlaceTwips(previewDaysCaption, 3420, 3810, 2115, 195);
     previewDaysBar = NewBar(this, 0, 30, "HScroll1");
     PlaceTwips(previewDaysBar, 5685, 3810, 495, 225);
@@ -159,7 +162,8 @@ void HolidaysWindow::ApplyColours() {
     setAutoFillBackground(true);
     SetBackColor(saveButton, settings.buttonsColor.value());
     SetTextColor(saveButton, state_.appearance.ButtonsTextColor);
-    for (QLabel* label : {instructions, previewDaysCaption, previewDaysValue, yearsCaption, yearsValue})
+    for (QLabel* label :
+         {instructions, previewDaysCaption, previewDaysValue, yearsCaption, yearsValue})
         SetTextColor(label, backText);
     for (QCheckBox* box : holidayBoxes) {
         SetBackColor(box, back);

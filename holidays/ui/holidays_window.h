@@ -32,15 +32,15 @@ class HolidaysWindow : public QWidget {
     void SaveAndExit();
 
     // Controls; their old names are their object names.
-    QLabel* instructions;                            // Label5
+    QLabel* instructions;                                // Label5
     std::array<QCheckBox*, kHolidayCount> holidayBoxes;  // Check1(0..19)
-    QLabel* previewDaysCaption;                      // Label3
-    ScrollBar* previewDaysBar;                       // HScroll1
-    QLabel* previewDaysValue;                        // Label1
-    QLabel* yearsCaption;                            // Label4
-    ScrollBar* yearsBar;                             // HScroll2
-    QLabel* yearsValue;                              // Label2
-    ActionButton* saveButton;                        // Command1
+    QLabel* previewDaysCaption;                          // Label3
+    ScrollBar* previewDaysBar;                           // HScroll1
+    QLabel* previewDaysValue;                            // Label1
+    QLabel* yearsCaption;                                // Label4
+    ScrollBar* yearsBar;                                 // HScroll2
+    QLabel* yearsValue;                                  // Label2
+    ActionButton* saveButton;                            // Command1
 
   signals:
     // The data file was written; the reminder table holds its new rows and the selection
