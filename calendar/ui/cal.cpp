@@ -153,8 +153,7 @@ void Cal::BuildMenus() {
     help->addSeparator();
     mnuAbout = help->addAction(QStringLiteral("About"));
     // These windows come later; until then their entries are shown but cannot be chosen.
-    for (QAction* later : {mnuMonthly, mnuContents, mnuTips, mnuAbout})
-        later->setEnabled(false);
+    for (QAction* later : {mnuMonthly, mnuContents, mnuTips, mnuAbout}) later->setEnabled(false);
 }
 
 void Cal::ConnectControls() {
