@@ -165,9 +165,15 @@ void HolidaysWindow::ApplyColours() {
     for (QLabel* label :
          {instructions, previewDaysCaption, previewDaysValue, yearsCaption, yearsValue})
         SetTextColor(label, backText);
+    // The boxes take the window's colours around their squares; the squares stay white so
+    // that a tick reads on every skin.
     for (QCheckBox* box : holidayBoxes) {
-        SetBackColor(box, back);
-        SetTextColor(box, backText);
+        QPalette colours = box->palette();
+        colours.setColor(QPalette::Window, FromVbColor(back));
+        colours.setColor(QPalette::Button, FromVbColor(back));  // what a button fills with
+        colours.setColor(QPalette::WindowText, FromVbColor(backText));
+        box->setPalette(colours);
+        box->setAutoFillBackground(true);
     }
 }
 
