@@ -46,10 +46,18 @@ std::vector<Record> HolidayLines(int index, int firstYear, int years, int previe
     return lines;
 }
 
+// Which of `removals` a row's text belongs to; removals.size() when none.
+size_t RemovalOf(const Record& row, const std::vector<HolidayRemoval>& removals) {
+    size_t which = 0;
+    while (which < removals.size() &&
+           row.text != kHolidayCaptions[static_cast<size_t>(removals[which].holiday)])
+        ++which;
+    return which;
+}
+
 HolidaySavePlan PlanHolidaySave(const ReminderTable& table, const HolidaySaveRequest& request) {
     HolidaySavePlan plan;
     bool outOfRange = false;
-    std::vector<std::string_view> removedTexts;
     for (int h = 0; h < kHolidayCount; ++h) {
         const bool before = request.before[static_cast<size_t>(h)];
         const bool after = request.after[static_cast<size_t>(h)];
@@ -63,33 +71,47 @@ HolidaySavePlan PlanHolidaySave(const ReminderTable& table, const HolidaySaveReq
             plan.newLines.insert(plan.newLines.end(), lines.begin(), lines.end());
         } else if (before && !after) {
             plan.removals.push_back({h, 0});
-            removedTexts.push_back(kHolidayCaptions[static_cast<size_t>(h)]);
         }
     }
 
-    plan.rows.reserve(table.size() + plan.newLines.size());
-    for (const Record& row : table) {
-        size_t which = 0;
-        while (which < removedTexts.size() && row.text != removedTexts[which]) ++which;
-        if (which == removedTexts.size()) {
-            plan.rows.push_back(row);
-            continue;
+    if (!plan.removals.empty())
+        for (const Record& row : table) {
+            const size_t which = RemovalOf(row, plan.removals);
+            if (which == plan.removals.size()) continue;
+            ++plan.removals[which].lines;
+            ++plan.removedLines;
         }
-        ++plan.removals[which].lines;
-        ++plan.removedLines;
-    }
-    plan.rows.insert(plan.rows.end(), plan.newLines.begin(), plan.newLines.end());
+    plan.linesAfter = table.size() - static_cast<size_t>(plan.removedLines) + plan.newLines.size();
 
     if (outOfRange) {
         plan.refusal = kOutOfRange;
-    } else if (plan.rows.size() > static_cast<size_t>(kMaxRecords) &&
-               plan.rows.size() > table.size()) {
+    } else if (plan.linesAfter > static_cast<size_t>(kMaxRecords) &&
+               plan.linesAfter > table.size()) {
         plan.refusal = "This save would take the reminder file to " +
-                       std::to_string(plan.rows.size()) +
+                       std::to_string(plan.linesAfter) +
                        " lines, but it holds at most 32,767.  Nothing was saved.";
     }
     if (plan.removedLines > 0) plan.question = RemovalQuestion(plan.removals, plan.removedLines);
     return plan;
+}
+
+ReminderTable RowsAfterHolidaySave(const ReminderTable& table, const HolidaySavePlan& plan) {
+    ReminderTable rows;
+    rows.reserve(plan.linesAfter);
+    for (const Record& row : table)
+        if (RemovalOf(row, plan.removals) == plan.removals.size()) rows.push_back(row);
+    rows.insert(rows.end(), plan.newLines.begin(), plan.newLines.end());
+    return rows;
+}
+
+HolidaySaveWrites WriteHolidaySave(ReminderStore& store, const HolidaySavePlan& plan,
+                                   const HolidayTicks& ticks) {
+    HolidaySaveWrites writes;
+    writes.reminders = plan.removedLines == 0
+                           ? store.AppendLines(plan.newLines)
+                           : store.Rewrite(RowsAfterHolidaySave(store.table(), plan), true);
+    if (writes.reminders.ok) writes.ticks = SaveHolidayFile(store.folder(), ticks);
+    return writes;
 }
 
 }  // namespace vestrino

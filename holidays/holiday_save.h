@@ -10,6 +10,8 @@
 
 namespace vestrino {
 
+class ReminderStore;
+
 struct HolidaySaveRequest {
     HolidayTicks before{};  // as the holiday file held them when the window opened
     HolidayTicks after{};   // as the user left the boxes
@@ -27,9 +29,7 @@ struct HolidaySavePlan {
     std::vector<Record> newLines;          // for the newly ticked holidays, in writing order
     std::vector<HolidayRemoval> removals;  // the newly unticked holidays, by index
     int removedLines = 0;
-    // The table as the file will hold it, before it is put in order: the rows kept, then
-    // the new lines.
-    ReminderTable rows;
+    size_t linesAfter = 0;  // lines the file holds after the save
     // Why nothing may be written; empty when the save can go ahead.
     std::string refusal;
     // Asked (OK / Cancel) before anything is written when lines would be removed; empty
@@ -46,5 +46,20 @@ std::vector<Record> HolidayLines(int index, int firstYear, int years, int previe
 // whose text is exactly its caption, whatever its date or kind. Refused when a line would
 // fall outside the days the file can hold, or the file would grow past 32,767 lines.
 HolidaySavePlan PlanHolidaySave(const ReminderTable& table, const HolidaySaveRequest& request);
+
+// The table as the file will hold it after the save, before it is put in order: the rows
+// kept, then the new lines.
+ReminderTable RowsAfterHolidaySave(const ReminderTable& table, const HolidaySavePlan& plan);
+
+struct HolidaySaveWrites {
+    WriteResult reminders;
+    WriteResult ticks;  // not attempted when the reminders could not be written
+};
+// Writes the save to the data file, put in order and loaded into the store's tables, and
+// then `ticks` to the holiday file. Each file is replaced whole or not at all. When nothing
+// is removed the new lines are added to the file as it stands; otherwise the file is
+// written anew from the store's table.
+HolidaySaveWrites WriteHolidaySave(ReminderStore& store, const HolidaySavePlan& plan,
+                                   const HolidayTicks& ticks);
 
 }  // namespace vestrino

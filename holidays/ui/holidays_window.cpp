@@ -210,20 +210,18 @@ void HolidaysWindow::SaveAndExit() {
                                    MsgButtons::OKCancel, MsgIcon::Exclamation) != kAnswerOK)
         return;
 
-    WriteResult reminders;
-    WriteResult ticks;
+    HolidaySaveWrites writes;
     {
         Hourglass hourglass;
-        reminders = state_.store.Rewrite(plan.rows, true);
-        if (reminders.ok) ticks = SaveHolidayFile(state_.store.folder(), request.after);
+        writes = WriteHolidaySave(state_.store, plan, request.after);
     }
-    if (!reminders.ok) {
-        ShowProblem(reminders.message + "\n\nNothing was saved.");
+    if (!writes.reminders.ok) {
+        ShowProblem(writes.reminders.message + "\n\nNothing was saved.");
         return;
     }
     // The reminders are written: saving again from this window would write them twice.
-    if (!ticks.ok)
-        ShowProblem(ticks.message +
+    if (!writes.ticks.ok)
+        ShowProblem(writes.ticks.message +
                     "\n\nThe holiday reminders were saved, but which holidays are checked was "
                     "not recorded.");
     state_.selection.SelectedYear = DateOf(state_.Today).year;

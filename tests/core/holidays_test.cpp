@@ -209,8 +209,11 @@ TEST_F(HolidaySave, NewlyTickedAreAddedAndKeptTicksAreNotWrittenAgain) {
                   Line(kChristmas2009 - 1, "1", "Christmas Eve"),
                   Line(kChristmas2009 - 1, FiveDigits(kChristmas2009), "Christmas"),
                   Line(kChristmas2009, "1", "Christmas")}));
-    ASSERT_EQ(plan.rows.size(), 5u);
-    EXPECT_EQ(plan.rows[0], table[0]);
+    EXPECT_EQ(plan.linesAfter, 5u);
+    const ReminderTable rows = RowsAfterHolidaySave(table, plan);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0], table[0]);
+    EXPECT_EQ(rows[4], plan.newLines[3]);
 }
 
 TEST_F(HolidaySave, UntickingRemovesExactlyTheCaptionsLinesAndAsksFirst) {
@@ -232,7 +235,7 @@ TEST_F(HolidaySave, UntickingRemovesExactlyTheCaptionsLinesAndAsksFirst) {
     EXPECT_EQ(plan.removals[0].lines, 0);
     EXPECT_EQ(plan.removals[1].holiday, 18);
     EXPECT_EQ(plan.removals[1].lines, 4);
-    EXPECT_EQ(plan.rows, (ReminderTable{table[1], table[3]}));
+    EXPECT_EQ(RowsAfterHolidaySave(table, plan), (ReminderTable{table[1], table[3]}));
     EXPECT_NE(plan.question.find("Easter: 0 lines\n"), std::string::npos) << plan.question;
     EXPECT_NE(plan.question.find("Christmas: 4 lines\n"), std::string::npos) << plan.question;
     EXPECT_NE(plan.question.find("4 lines will be deleted."), std::string::npos) << plan.question;
@@ -242,7 +245,7 @@ TEST_F(HolidaySave, UntickingAHolidayWithoutLinesAsksNothing) {
     request.before[5] = true;
     const HolidaySavePlan plan = PlanHolidaySave({Line(39000, "1", "Dentist")}, request);
     EXPECT_TRUE(plan.question.empty());
-    EXPECT_EQ(plan.rows.size(), 1u);
+    EXPECT_EQ(plan.linesAfter, 1u);
 }
 
 TEST_F(HolidaySave, RefusedWhenADateFallsOutsideTheFile) {
