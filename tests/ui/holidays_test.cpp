@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <cerrno>
+#include <cstdio>
 
 #include "cal_window_fixture.h"
 #include "calendar/ui/cal_colours.h"
@@ -256,6 +257,30 @@ TEST_F(HolidaysTest, ASaveThatCannotBeDoneWritesNothingAndStaysOpen) {
     EXPECT_EQ(Data(), dentist);
     EXPECT_EQ(Ticks(), HolidayFile({}));
     EXPECT_FALSE(Closed());
+}
+
+TEST_F(HolidaysTest, AHolidayFileThatCannotBeWrittenIsReportedAfterTheReminders) {
+    Open(dentist, HolidayFile({}), Dec(2009, 1));
+    Box(18)->setChecked(true);
+    window->yearsBar->setValue(1);
+    WriterCalls failing = SystemWriterCalls();
+    failing.rename = [](const char* from, const char* to) {
+        if (std::string(to).find("oliday") != std::string::npos) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return ::rename(from, to);
+    };
+    SetWriterCallsForTesting(failing);
+    Save();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_TRUE(services.messages[0].text.startsWith(
+        QStringLiteral("Could not save Vestrino_Holiday.ini")));
+    EXPECT_TRUE(services.messages[0].text.contains(QStringLiteral("reminders were saved")));
+    EXPECT_EQ(Ticks(), HolidayFile({}));
+    EXPECT_EQ(state->store.recordCount(), 3);
+    // Saving again from the same window would write the lines twice.
+    EXPECT_TRUE(Closed());
 }
 
 TEST_F(HolidaysTest, TheCloseBoxAndEscapeWriteNothing) {
