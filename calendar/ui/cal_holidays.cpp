@@ -7,7 +7,9 @@ namespace vestrino {
 
 void Cal::mnuHolidays_Click() {
     if (!holidaysWindow_) {
-        holidaysWindow_ = new HolidaysWindow(state_, this);
+        holidaysWindow_ =
+            new HolidaysWindow(state_.store, state_.selection, state_.settings, state_.appearance,
+                               state_.services, state_.Today, this);
         connect(holidaysWindow_, &HolidaysWindow::saved, this, &Cal::HolidaysSaved);
     }
     holidaysWindow_->show();

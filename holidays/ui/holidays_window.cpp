@@ -5,11 +5,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "calendar/ui/program_state.h"
+#include "appearance/ui/appearance_state.h"
+#include "calendar/selection.h"
 #include "holidays/holiday_save.h"
 #include "platform/colors.h"
 #include "platform/services.h"
 #include "store/day_number.h"
+#include "store/reminder_store.h"
+#include "store/settings.h"
 
 namespace vestrino {
 namespace {
@@ -56,10 +59,17 @@ int BoxWidth(int index) {
 
 }  // namespace
 
-HolidaysWindow::HolidaysWindow(ProgramState& state, QWidget* mainWindow)
+HolidaysWindow::HolidaysWindow(ReminderStore& store, Selection& selection, const Settings& settings,
+                               const AppearanceState& appearance, Services& services, int today,
+                               QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      state_(state) {
+      store_(store),
+      selection_(selection),
+      settings_(settings),
+      appearance_(appearance),
+      services_(services),
+      today_(today) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("Holidays"));
     setWindowTitle(QStringLiteral("Holidays and Observances"));
@@ -79,7 +89,7 @@ HolidaysWindow::HolidaysWindow(ProgramState& state, QWidget* mainWindow)
     ShowPreviewDays();
     ShowYears();
 
-    ticksAtOpening_ = LoadHolidayFile(state_.store.folder());
+    ticksAtOpening_ = LoadHolidayFile(store_.folder());
     for (int h = 0; h < kHolidayCount; ++h)
         holidayBoxes[static_cast<size_t>(h)]->setChecked(ticksAtOpening_[static_cast<size_t>(h)]);
     ApplyColours();
@@ -153,15 +163,14 @@ void HolidaysWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void HolidaysWindow::ApplyColours() {
-    const Settings& settings = state_.settings;
-    const int back = settings.backgroundColor.value();
-    const int backText = state_.appearance.BackgroundTextColor;
+    const int back = settings_.backgroundColor.value();
+    const int backText = appearance_.BackgroundTextColor;
     QPalette face = palette();
     face.setColor(QPalette::Window, FromVbColor(back));
     setPalette(face);
     setAutoFillBackground(true);
-    SetBackColor(saveButton, settings.buttonsColor.value());
-    SetTextColor(saveButton, state_.appearance.ButtonsTextColor);
+    SetBackColor(saveButton, settings_.buttonsColor.value());
+    SetTextColor(saveButton, appearance_.ButtonsTextColor);
     for (QLabel* label :
          {instructions, previewDaysCaption, previewDaysValue, yearsCaption, yearsValue})
         SetTextColor(label, backText);
@@ -193,27 +202,26 @@ HolidayTicks HolidaysWindow::Ticks() const {
 }
 
 void HolidaysWindow::ShowProblem(const std::string& text) {
-    state_.services.MessageBox(this, QString::fromStdString(text), MsgButtons::OK,
-                               MsgIcon::Exclamation);
+    services_.MessageBox(this, QString::fromStdString(text), MsgButtons::OK, MsgIcon::Exclamation);
 }
 
 void HolidaysWindow::SaveAndExit() {
     const HolidaySaveRequest request{ticksAtOpening_, Ticks(), previewDaysBar->value(),
-                                     yearsBar->value(), state_.Today};
-    HolidaySavePlan plan = PlanHolidaySave(state_.store.table(), request);
+                                     yearsBar->value(), today_};
+    HolidaySavePlan plan = PlanHolidaySave(store_.table(), request);
     if (!plan.refusal.empty()) {
         ShowProblem(plan.refusal);
         return;
     }
     if (!plan.question.empty() &&
-        state_.services.MessageBox(this, QString::fromLatin1(plan.question.c_str()),
-                                   MsgButtons::OKCancel, MsgIcon::Exclamation) != kAnswerOK)
+        services_.MessageBox(this, QString::fromLatin1(plan.question.c_str()), MsgButtons::OKCancel,
+                             MsgIcon::Exclamation) != kAnswerOK)
         return;
 
     HolidaySaveWrites writes;
     {
         Hourglass hourglass;
-        writes = WriteHolidaySave(state_.store, plan, request.after);
+        writes = WriteHolidaySave(store_, plan, request.after);
     }
     if (!writes.reminders.ok) {
         ShowProblem(writes.reminders.message + "\n\nNothing was saved.");
@@ -224,7 +232,7 @@ void HolidaysWindow::SaveAndExit() {
         ShowProblem(writes.ticks.message +
                     "\n\nThe holiday reminders were saved, but which holidays are checked was "
                     "not recorded.");
-    state_.selection.SelectedYear = DateOf(state_.Today).year;
+    selection_.SelectedYear = DateOf(today_).year;
     emit saved();
     close();
 }

@@ -15,12 +15,20 @@ class QLabel;
 
 namespace vestrino {
 
-struct ProgramState;
+class ReminderStore;
+class Services;
+struct AppearanceState;
+struct Selection;
+struct Settings;
 
 class HolidaysWindow : public QWidget {
     Q_OBJECT
   public:
-    HolidaysWindow(ProgramState& state, QWidget* mainWindow);
+    // A save writes through `store` and sets the selection's year to that of `today`; the
+    // colours follow `settings` and `appearance`.
+    HolidaysWindow(ReminderStore& store, Selection& selection, const Settings& settings,
+                   const AppearanceState& appearance, Services& services, int today,
+                   QWidget* mainWindow);
 
     // The window's colours from the settings; run again whenever it is shown or activated,
     // as the configuration may have changed them meanwhile.
@@ -56,7 +64,12 @@ class HolidaysWindow : public QWidget {
     HolidayTicks Ticks() const;
     void ShowProblem(const std::string& text);
 
-    ProgramState& state_;
+    ReminderStore& store_;
+    Selection& selection_;
+    const Settings& settings_;
+    const AppearanceState& appearance_;
+    Services& services_;
+    const int today_;
     HolidayTicks ticksAtOpening_{};  // as the holiday file held them
 };
 

@@ -9,7 +9,6 @@
 #include "holidays/holiday_file.h"
 #include "holidays/holiday_rules.h"
 #include "holidays/holiday_save.h"
-#include "record_lines.h"
 #include "store/day_number.h"
 #include "temp_folder.h"
 
