@@ -72,7 +72,7 @@ void MainWindow::BuildMenus() {
     help->addSeparator();
     aboutAction = help->addAction(QStringLiteral("About"));
     // These windows come later; until then their entries are shown but cannot be chosen.
-    for (QAction* later : {holidaysAction, monthlyAction, contentsAction, tipsAction, aboutAction})
+    for (QAction* later : {monthlyAction, contentsAction, tipsAction, aboutAction})
         later->setEnabled(false);
 }
 
@@ -80,6 +80,7 @@ void MainWindow::ConnectPanels() {
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
     connect(purgeAction, &QAction::triggered, this, &MainWindow::PurgeOldLines);
     connect(configurationAction, &QAction::triggered, this, &MainWindow::OpenConfiguration);
+    connect(holidaysAction, &QAction::triggered, this, &MainWindow::OpenHolidays);
     connect(month, &MonthPanel::cellClicked, this, &MainWindow::SelectCell);
     connect(month, &MonthPanel::cellDoubleClicked, this, &MainWindow::StartReminder);
     connect(month, &MonthPanel::monthClicked, this, &MainWindow::PickMonth);

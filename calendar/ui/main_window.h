@@ -24,6 +24,7 @@ class QLabel;
 namespace vestrino {
 
 class ConfigurationWindow;
+class HolidaysWindow;
 class SkinSurface;
 struct WriteResult;
 
@@ -80,6 +81,11 @@ class MainWindow : public QMainWindow {
     // ---- other windows
     void OpenConfiguration();
     QPointer<ConfigurationWindow> configurationWindow;  // the configuration window while it is open
+    // Opens the holiday window, or brings the open one forward (main_window_holidays.cpp).
+    void OpenHolidays();
+    // After the holiday window saved: the current year's month and a reset record browser.
+    void HolidaysSaved();
+    QPointer<HolidaysWindow> holidaysWindow;
 
     MonthPanel* month;
     SearchPanel* search;
