@@ -4,12 +4,13 @@
 
 fail() { echo "FAIL: $1"; exit 1; }
 
-# wait_window PATTERN: prints the first visible window whose title matches PATTERN, or nothing
-# after about 10 seconds.
+# wait_window PATTERN [PID]: prints the first visible window whose title matches PATTERN (of
+# the process PID when given), or nothing after about 10 seconds.
 wait_window() {
     local wid=""
     for _ in $(seq 1 100); do
-        wid=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+        wid=$(xdotool search --onlyvisible ${2:+--pid "$2"} --name "$1" 2>/dev/null | head -n1 ||
+            true)
         [ -n "$wid" ] && break
         sleep 0.1
     done
@@ -25,7 +26,7 @@ message_title='^Vestrino$'
 start_main() {
     "$vestrino" "$@" &
     pid=$!
-    wid=$(wait_window "$main_title")
+    wid=$(wait_window "$main_title" "$pid")
     [ -n "$wid" ] || { kill "$pid" 2>/dev/null || true; fail "no main window"; }
 }
 
