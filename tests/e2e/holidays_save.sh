@@ -3,12 +3,10 @@
 # Christmas, keeps 1 preview day and 5 years, presses "Save and Exit" and compares the files.
 set -euo pipefail
 vestrino="$(realpath "$1")"
-make_skins="$(realpath "$2")"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 data="$(mktemp -d)"
 expected="$(mktemp)"
 trap 'rm -rf "$data" "$expected"' EXIT
-"$root/scripts/prepare_data_folder.sh" "$make_skins" "$data" >/dev/null
 cd "$data"
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$root/tests/e2e/lib/lsan.supp"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
@@ -30,7 +28,7 @@ line "$(day 2009-01-05)" 1 Dentist > vestrino.dat
 
 xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1024x768x24 -noreset" bash -c '
     set -euo pipefail
-    faketime "2009-12-01 12:00:00" "$0" & pid=$!
+    faketime "2009-12-01 12:00:00" "$0" --data-folder "$1" & pid=$!
     find_window() {
         local wid=""
         for _ in $(seq 1 100); do
@@ -68,7 +66,7 @@ xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1024x768x24 -noreset" bash 
         sleep 0.1
     done
     echo "still running after the exit corner"; kill $pid; exit 1
-' "$vestrino"
+' "$vestrino" "$data"
 
 cmp -s "$expected" vestrino.dat || { echo "vestrino.dat differs:"; diff "$expected" vestrino.dat; exit 1; }
 holiday_file=$(ls | grep -i '^vestrino_holiday\.ini$')
