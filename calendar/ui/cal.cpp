@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
+#include "monthly/ui/monthly.h"
 #include "platform/services.h"
 
 namespace vestrino {
@@ -153,14 +154,18 @@ void Cal::BuildMenus() {
     help->addSeparator();
     mnuAbout = help->addAction(QStringLiteral("About"));
     // These windows come later; until then their entries are shown but cannot be chosen.
-    for (QAction* later : {mnuHolidays, mnuMonthly, mnuContents, mnuTips, mnuAbout})
-        later->setEnabled(false);
+    for (QAction* later : {mnuHolidays, mnuContents, mnuTips, mnuAbout}) later->setEnabled(false);
 }
 
 void Cal::ConnectControls() {
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(mnupurgsort, &QAction::triggered, this, &Cal::mnupurgsort_Click);
     connect(mnuConfig, &QAction::triggered, this, &Cal::mnuConfig_Click);
+    connect(mnuMonthly, &QAction::triggered, this, [this] {
+        const Selection& sel = state_.selection;
+        OpenMonthly(state_.store, state_.settings, state_.services,
+                    {sel.SelectedMonth, sel.SelectedYear, state_.Today, state_.folder}, this);
+    });
     for (int i = 0; i < 37; ++i) {
         connect(Label1[i], &ClickLabel::Click, this, [this, i] { Label1_Click(i); });
         connect(Label1[i], &ClickLabel::DblClick, this, [this, i] { Label1_DblClick(i); });
