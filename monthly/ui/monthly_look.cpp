@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
 #include <QTextEdit>
 
 #include "monthly/ui/monthly.h"
@@ -75,12 +76,17 @@ void Monthly::SetPageLook(bool onPage) {
 
 void Monthly::PrintMonth() {
     const bool hintShown = !overflowHint->isHidden();
+    // Hiding the bar that has the focus would hand it to a day box, whose cursor would be
+    // printed; the window holds it meanwhile.
+    QPointer<QWidget> focused = focusWidget();
+    surface_->setFocus();
     SetPageLook(true);
     const QImage page = PageImage(surface_);
     const PrintStatus status = services_.PrintPage(page);
     SetPageLook(false);
     for (QWidget* w : QList<QWidget*>{monthBar, yearBar, monthLabel, yearLabel}) w->show();
     overflowHint->setVisible(hintShown);
+    if (focused != nullptr) focused->setFocus();
     if (status != PrintStatus::Printed) SaveInsteadOfPrinting(status, page);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -141,8 +142,13 @@ TEST_F(MonthlyPrintTest, PrintsOneLandscapePageOnWhiteWithDarkHeadingsAndNoBars)
     Open(data);
     ASSERT_FALSE(window->overflowHint->isHidden());
     services.printerPdf = QDir(scratch.path()).filePath(QStringLiteral("printer.pdf"));
+    QApplication::setActiveWindow(window);
+    ASSERT_EQ(QApplication::focusWidget(), window->monthBar);
 
     window->PrintMonth();
+
+    // The focus did not pass to a box while the bar was away, so no cursor was printed.
+    EXPECT_EQ(QApplication::focusWidget(), window->monthBar);
 
     EXPECT_TRUE(services.messages.empty());
     ASSERT_EQ(services.printedPages.size(), 1u);

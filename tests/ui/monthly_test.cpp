@@ -247,5 +247,31 @@ TEST_F(MonthlyTest, EscapeClosesAndTabReachesTheBars) {
     EXPECT_TRUE(window.isNull());
 }
 
+using MonthlyFromMainWindow = testing::CalWindowTest;
+
+TEST_F(MonthlyFromMainWindow, TheMenuOpensOneWindowOnTheMonthShown) {
+    Start("");
+    cal->Command1_Click(11);  // December 2007
+    ASSERT_TRUE(cal->mnuMonthly->isEnabled());
+    cal->mnuMonthly->trigger();
+    cal->mnuMonthly->trigger();
+    const QList<Monthly*> open = cal->findChildren<Monthly*>();
+    ASSERT_EQ(open.size(), 1);
+    QPointer<Monthly> monthly = open[0];
+    EXPECT_TRUE(monthly->isVisible());
+    EXPECT_EQ(monthly->monthLabel->text(), QStringLiteral("December"));
+    EXPECT_EQ(monthly->yearLabel->text(), QStringLiteral("2007"));
+
+    // While open it keeps its month; the next opening takes the main window's.
+    cal->Command6_Click();
+    EXPECT_EQ(monthly->shownYear(), 2007);
+    monthly->exitAction->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(monthly.isNull());
+    cal->mnuMonthly->trigger();
+    ASSERT_EQ(cal->findChildren<Monthly*>().size(), 1);
+    EXPECT_EQ(cal->findChild<Monthly*>()->shownYear(), 2008);
+}
+
 }  // namespace
 }  // namespace vestrino
