@@ -27,19 +27,17 @@ const char* const kOverflowHint =
 // A box's text sits this close to its border, so that seven lines fit in it.
 constexpr qreal kBoxTextMargin = 1;
 
-QFont BoldFont(const QString& name, double points) {
-    QFont font(name);
-    font.setPointSizeF(points);
-    font.setBold(true);
+// The weekday headings' face and the newer name of the boxes' face, bold at `points`.
+QFont NamedBoldFont(const QString& name, double points) {
+    QFont font = DesignFont(points);
+    font.setFamily(name);
     return font;
 }
 
-QLabel* NewLabel(QWidget* parent, const QString& caption, const QString& objectName) {
-    auto* label = new QLabel(caption, parent);
+QLabel* NamedLabel(QWidget* parent, const QString& caption, const QString& objectName) {
+    QLabel* label = NewLabel(parent, caption, Qt::AlignHCenter);
     label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(BoldFont(QStringLiteral("MS Sans Serif"), 12));
+    label->setFont(DesignFont(12));
     return label;
 }
 
@@ -81,9 +79,9 @@ Monthly::Monthly(const ReminderStore& store, const Settings& settings, Services&
 void Monthly::BuildControls() {
     QWidget* s = surface_;
     for (int i = 0; i < 7; ++i) {
-        QLabel* heading = NewLabel(s, QString::fromLatin1(kWeekdayCaptions[i]),
-                                   QStringLiteral("Label2(%1)").arg(i));
-        heading->setFont(BoldFont(QStringLiteral("Arial"), 12));
+        QLabel* heading = NamedLabel(s, QString::fromLatin1(kWeekdayCaptions[i]),
+                                     QStringLiteral("Label2(%1)").arg(i));
+        heading->setFont(NamedBoldFont(QStringLiteral("Arial"), 12));
         PlaceTwips(heading, kHeadingColumns[i], 120, 1995, 345);
         weekdayHeadings[static_cast<size_t>(i)] = heading;
     }
@@ -98,18 +96,17 @@ void Monthly::BuildControls() {
         box->document()->setDocumentMargin(kBoxTextMargin);
         // The Sunday to Tuesday columns were drawn with the newer name of the same face.
         const bool newerFace = i % 7 <= 2;
-        box->setFont(BoldFont(
-            newerFace ? QStringLiteral("Microsoft Sans Serif") : QStringLiteral("MS Sans Serif"),
-            8.25));
+        box->setFont(newerFace ? NamedBoldFont(QStringLiteral("Microsoft Sans Serif"), 8.25)
+                               : DesignFont(8.25));
         const int left = i == 0 ? 130 : kBoxColumns[i % 7];
         PlaceTwips(box, left, kBoxRows[i / 7], 2000, 1542);
         box->hide();
         dayBoxes[static_cast<size_t>(i)] = box;
     }
 
-    monthLabel = NewLabel(s, QStringLiteral("Month"), QStringLiteral("Label1"));
+    monthLabel = NamedLabel(s, QStringLiteral("Month"), QStringLiteral("Label1"));
     PlaceTwips(monthLabel, 5655, 8760, 1335, 315);
-    yearLabel = NewLabel(s, QStringLiteral("Year"), QStringLiteral("Label3"));
+    yearLabel = NamedLabel(s, QStringLiteral("Year"), QStringLiteral("Label3"));
     PlaceTwips(yearLabel, 7515, 8760, 975, 315);
 
     monthBar = new ScrollBar(Qt::Horizontal, s);
@@ -130,7 +127,7 @@ void Monthly::BuildControls() {
         bar->setFocusPolicy(Qt::StrongFocus);
     }
 
-    overflowHint = NewLabel(s, QString::fromLatin1(kOverflowHint), QStringLiteral("Label4"));
+    overflowHint = NamedLabel(s, QString::fromLatin1(kOverflowHint), QStringLiteral("Label4"));
     overflowHint->setWordWrap(true);
     PlaceTwips(overflowHint, 10110, 8700, 3525, 900);
     overflowHint->hide();
