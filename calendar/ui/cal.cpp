@@ -147,13 +147,14 @@ void Cal::BuildMenus() {
     help->addSeparator();
     mnuAbout = help->addAction(QStringLiteral("About"));
     // These windows come later; until then their entries are shown but cannot be chosen.
-    for (QAction* later : {mnuHolidays, mnuContents, mnuTips, mnuAbout}) later->setEnabled(false);
+    for (QAction* later : {mnuContents, mnuTips, mnuAbout}) later->setEnabled(false);
 }
 
 void Cal::ConnectControls() {
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(mnupurgsort, &QAction::triggered, this, &Cal::mnupurgsort_Click);
     connect(mnuConfig, &QAction::triggered, this, &Cal::mnuConfig_Click);
+    connect(mnuHolidays, &QAction::triggered, this, &Cal::mnuHolidays_Click);
     connect(mnuMonthly, &QAction::triggered, this, [this] {
         const Selection& sel = state_.selection;
         OpenMonthly(state_.store, state_.settings, state_.services,
