@@ -28,6 +28,17 @@ int WrappedLineCount(QTextEdit* box) {
     return lines;
 }
 
+// Palette changes restyle a control; most boxes keep their colours from month to month.
+void SetBoxColours(QTextEdit* box, int text, int back) {
+    const QPalette& now = box->palette();
+    if (box->autoFillBackground() &&
+        now.color(QPalette::Active, QPalette::Text) == FromVbColor(text) &&
+        now.color(QPalette::Base) == FromVbColor(back))
+        return;
+    SetTextColor(box, text);
+    SetBackColor(box, back);
+}
+
 QString BoxText(const std::string& text) {
     QString shown = FromCp1252(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -74,9 +85,9 @@ void Monthly::FillBoxes() {
         const MonthBox& content = boxes_.boxes[i];
         box->setPlainText(BoxText(content.text));
         box->setVisible(content.day != 0);
-        SetTextColor(box, BoxTextColour(content));
         const bool overflows = BoxOverflows(WrappedLineCount(box));
-        SetBackColor(box, static_cast<int>(overflows ? kOverflowBoxBack : kBoxBack));
+        SetBoxColours(box, BoxTextColour(content),
+                      static_cast<int>(overflows ? kOverflowBoxBack : kBoxBack));
         anyOverflow = anyOverflow || overflows;
     }
     overflowHint->setVisible(anyOverflow);
