@@ -12,8 +12,9 @@
 #include <string>
 
 #include "appearance/colour.h"
-#include "cal_window_fixture.h"
-#include "monthly/ui/monthly.h"
+#include "appearance/ui/appearance.h"
+#include "main_window_fixture.h"
+#include "monthly/ui/monthly_window.h"
 #include "platform/colors.h"
 #include "platform/controls.h"
 #include "store/day_number.h"
@@ -95,20 +96,22 @@ int CountPixels(const QImage& image, const QRect& area, Test test) {
     return count;
 }
 
-class MonthlyPrintTest : public ::testing::Test {
+class MonthlyWindowPrintTest : public ::testing::Test {
   protected:
-    MonthlyPrintTest() : settings(FirstRunSettings(DayNumber(2009, 2, 10))) {
+    MonthlyWindowPrintTest() : settings(FirstRunSettings(DayNumber(2009, 2, 10))) {
         // A dark skin with the font colour black: the headings are white on screen.
         settings.backgroundColor.Set(static_cast<int>(kDarkSkin));
     }
-    ~MonthlyPrintTest() override { delete window; }
+    ~MonthlyWindowPrintTest() override { delete window; }
 
     void Open(const std::string& data = {}) {
         folder.write("vestrino.dat", data);
         store.ReadDataFile();
+        // As the main window works them out from the colours in effect.
+        appearance = ContrastingTextColours(settings);
         // February 2009 fills four rows: the last two lie bare on the background.
-        window = new Monthly(store, settings, services,
-                             {2, 2009, DayNumber(2009, 2, 10), folder.path()});
+        window = new MonthlyWindow(store, settings, appearance, services,
+                                   {2, 2009, DayNumber(2009, 2, 10), folder.path()});
         window->show();
     }
     QRect PagePixels(QWidget* control) const {
@@ -131,11 +134,12 @@ class MonthlyPrintTest : public ::testing::Test {
     DataFolder folder;
     ReminderStore store{folder.path().toStdString()};
     Settings settings;
-    QPointer<Monthly> window;
+    AppearanceState appearance;
+    QPointer<MonthlyWindow> window;
     QTemporaryDir scratch;
 };
 
-TEST_F(MonthlyPrintTest, PrintsOneLandscapePageOnWhiteWithDarkHeadingsAndNoBars) {
+TEST_F(MonthlyWindowPrintTest, PrintsOneLandscapePageOnWhiteWithDarkHeadingsAndNoBars) {
     const int feb3 = DayNumber(2009, 2, 3);
     std::string data;
     for (int i = 0; i < 5; ++i) data += DataLine(feb3, "1", "Reminder " + std::to_string(i));
@@ -190,7 +194,7 @@ TEST_F(MonthlyPrintTest, PrintsOneLandscapePageOnWhiteWithDarkHeadingsAndNoBars)
     EXPECT_EQ(CountPixels(page, bareOnPage, IsWhite), bareOnPage.width() * bareOnPage.height());
 }
 
-TEST_F(MonthlyPrintTest, WithoutAWorkingPrinterTheMonthIsSavedAsAPdfNamedInAMessage) {
+TEST_F(MonthlyWindowPrintTest, WithoutAWorkingPrinterTheMonthIsSavedAsAPdfNamedInAMessage) {
     struct Case {
         PrintStatus printer;
         const char* reason;
@@ -222,7 +226,7 @@ TEST_F(MonthlyPrintTest, WithoutAWorkingPrinterTheMonthIsSavedAsAPdfNamedInAMess
     }
 }
 
-TEST_F(MonthlyPrintTest, SaysSoWhenThePdfCannotBeWrittenEither) {
+TEST_F(MonthlyWindowPrintTest, SaysSoWhenThePdfCannotBeWrittenEither) {
     Open();
     services.printAnswer = PrintStatus::NoPrinter;
     // A folder where the file should go stands in for an unwritable place.

@@ -1,4 +1,4 @@
-#include "monthly/ui/monthly.h"
+#include "monthly/ui/monthly_window.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,8 @@
 #include <string>
 
 #include "appearance/colour.h"
-#include "cal_window_fixture.h"
+#include "appearance/ui/appearance.h"
+#include "main_window_fixture.h"
 #include "platform/colors.h"
 #include "platform/controls.h"
 #include "store/day_number.h"
@@ -38,15 +39,18 @@ int WindowColourOf(const QWidget* w) {
     return ToVbColor(w->palette().color(QPalette::Window));
 }
 
-class MonthlyTest : public ::testing::Test {
+class MonthlyWindowTest : public ::testing::Test {
   protected:
-    MonthlyTest() : today(DayNumber(2007, 12, 12)), settings(FirstRunSettings(today)) {}
-    ~MonthlyTest() override { delete window; }
+    MonthlyWindowTest() : today(DayNumber(2007, 12, 12)), settings(FirstRunSettings(today)) {}
+    ~MonthlyWindowTest() override { delete window; }
 
-    Monthly* Open(int month, int year, const std::string& data = {}) {
+    MonthlyWindow* Open(int month, int year, const std::string& data = {}) {
         folder.write("vestrino.dat", data);
         store.ReadDataFile();
-        window = new Monthly(store, settings, services, {month, year, today, folder.path()});
+        // As the main window works them out from the colours in effect.
+        appearance = ContrastingTextColours(settings);
+        window = new MonthlyWindow(store, settings, appearance, services,
+                                   {month, year, today, folder.path()});
         window->show();
         return window;
     }
@@ -62,10 +66,11 @@ class MonthlyTest : public ::testing::Test {
     DataFolder folder;
     ReminderStore store{folder.path().toStdString()};
     Settings settings;
-    QPointer<Monthly> window;
+    AppearanceState appearance;
+    QPointer<MonthlyWindow> window;
 };
 
-TEST_F(MonthlyTest, OpensOnTheMonthItIsGivenWithItsDaysInPlace) {
+TEST_F(MonthlyWindowTest, OpensOnTheMonthItIsGivenWithItsDaysInPlace) {
     Open(12, 2007);  // starts on a Saturday and ends in the last box
     EXPECT_FALSE(window->isModal());
     EXPECT_EQ(window->windowTitle(), QString(102, QLatin1Char(' ')) + "December, 2007");
@@ -93,7 +98,7 @@ TEST_F(MonthlyTest, OpensOnTheMonthItIsGivenWithItsDaysInPlace) {
     EXPECT_TRUE(window->overflowHint->isHidden());
 }
 
-TEST_F(MonthlyTest, BoxesHoldTheLinesOfTheirDays) {
+TEST_F(MonthlyWindowTest, BoxesHoldTheLinesOfTheirDays) {
     const int day12 = DayNumber(2007, 12, 12);
     Open(12, 2007,
          DataLine(day12, "1", "Dentist") + DataLine(day12, FiveDigits(day12 + 2), "Party") +
@@ -107,7 +112,7 @@ TEST_F(MonthlyTest, BoxesHoldTheLinesOfTheirDays) {
     EXPECT_FALSE(folder.exists("vestrino.bak"));
 }
 
-TEST_F(MonthlyTest, ABoxOfMoreThanSevenLinesTurnsGreyAndShowsTheHint) {
+TEST_F(MonthlyWindowTest, ABoxOfMoreThanSevenLinesTurnsGreyAndShowsTheHint) {
     const int dec3 = DayNumber(2007, 12, 3);
     const int dec4 = dec3 + 1;
     const std::string wraps = "Three reminders on the fourth of December";  // two lines
@@ -132,7 +137,7 @@ TEST_F(MonthlyTest, ABoxOfMoreThanSevenLinesTurnsGreyAndShowsTheHint) {
     for (QTextEdit* box : window->dayBoxes) EXPECT_EQ(BackOf(box), static_cast<int>(kWhite));
 }
 
-TEST_F(MonthlyTest, TheMonthBarStepsIntoTheNextAndPreviousYear) {
+TEST_F(MonthlyWindowTest, TheMonthBarStepsIntoTheNextAndPreviousYear) {
     Open(12, 2007);
     StepMonth(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(window->monthBar->value(), 1);
@@ -155,7 +160,7 @@ TEST_F(MonthlyTest, TheMonthBarStepsIntoTheNextAndPreviousYear) {
     EXPECT_EQ(window->dayBoxes[1]->toPlainText(), QStringLiteral("1"));  // a Monday
 }
 
-TEST_F(MonthlyTest, TheYearBarCoversEveryYearTheFileCanHold) {
+TEST_F(MonthlyWindowTest, TheYearBarCoversEveryYearTheFileCanHold) {
     struct Case {
         int month, year;
         QAbstractSlider::SliderAction step;
@@ -187,7 +192,7 @@ TEST_F(MonthlyTest, TheYearBarCoversEveryYearTheFileCanHold) {
     EXPECT_EQ(window->windowTitle().trimmed(), QStringLiteral("March, 2200"));
 }
 
-TEST_F(MonthlyTest, LabelsFollowTheFontAndReadOnTheBackground) {
+TEST_F(MonthlyWindowTest, LabelsFollowTheFontAndReadOnTheBackground) {
     struct Case {
         Colour background;
         int fontColour;
@@ -219,7 +224,7 @@ TEST_F(MonthlyTest, LabelsFollowTheFontAndReadOnTheBackground) {
     }
 }
 
-TEST_F(MonthlyTest, EscapeClosesAndTabReachesTheBars) {
+TEST_F(MonthlyWindowTest, EscapeClosesAndTabReachesTheBars) {
     Open(12, 2007);
     QApplication::setActiveWindow(window);
     EXPECT_EQ(QApplication::focusWidget(), window->monthBar);
@@ -247,30 +252,30 @@ TEST_F(MonthlyTest, EscapeClosesAndTabReachesTheBars) {
     EXPECT_TRUE(window.isNull());
 }
 
-using MonthlyFromMainWindow = testing::CalWindowTest;
+using MonthlyWindowFromMainWindow = testing::MainWindowTest;
 
-TEST_F(MonthlyFromMainWindow, TheMenuOpensOneWindowOnTheMonthShown) {
+TEST_F(MonthlyWindowFromMainWindow, TheMenuOpensOneWindowOnTheMonthShown) {
     Start("");
-    cal->Command1_Click(11);  // December 2007
-    ASSERT_TRUE(cal->mnuMonthly->isEnabled());
-    cal->mnuMonthly->trigger();
-    cal->mnuMonthly->trigger();
-    const QList<Monthly*> open = cal->findChildren<Monthly*>();
+    cal->PickMonth(11);  // December 2007
+    ASSERT_TRUE(cal->monthlyAction->isEnabled());
+    cal->monthlyAction->trigger();
+    cal->monthlyAction->trigger();
+    const QList<MonthlyWindow*> open = cal->findChildren<MonthlyWindow*>();
     ASSERT_EQ(open.size(), 1);
-    QPointer<Monthly> monthly = open[0];
+    QPointer<MonthlyWindow> monthly = open[0];
     EXPECT_TRUE(monthly->isVisible());
     EXPECT_EQ(monthly->monthLabel->text(), QStringLiteral("December"));
     EXPECT_EQ(monthly->yearLabel->text(), QStringLiteral("2007"));
 
     // While open it keeps its month; the next opening takes the main window's.
-    cal->Command6_Click();
+    cal->NextYear();
     EXPECT_EQ(monthly->shownYear(), 2007);
     monthly->exitAction->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(monthly.isNull());
-    cal->mnuMonthly->trigger();
-    ASSERT_EQ(cal->findChildren<Monthly*>().size(), 1);
-    EXPECT_EQ(cal->findChild<Monthly*>()->shownYear(), 2008);
+    cal->monthlyAction->trigger();
+    ASSERT_EQ(cal->findChildren<MonthlyWindow*>().size(), 1);
+    EXPECT_EQ(cal->findChild<MonthlyWindow*>()->shownYear(), 2008);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 
-#include "monthly/ui/monthly.h"
+#include "monthly/ui/monthly_window.h"
 #include "platform/colors.h"
 #include "platform/controls.h"
 #include "platform/locale_names.h"
@@ -47,7 +47,7 @@ QString BoxText(const std::string& text) {
 
 }  // namespace
 
-void Monthly::ShowMonth(int month, int year) {
+void MonthlyWindow::ShowMonth(int month, int year) {
     shown_ = {month, year};
     {
         // The bars follow the month shown without running their Change steps again.
@@ -63,21 +63,21 @@ void Monthly::ShowMonth(int month, int year) {
     FillBoxes();
 }
 
-void Monthly::MonthBarChanged() {
+void MonthlyWindow::MonthBarChanged() {
     const MonthAndYear next =
         WrapMonthStep(monthBar->value(), yearBar->value(), yearBar->minimum(), yearBar->maximum());
     ShowMonth(next.month, next.year);
 }
 
-void Monthly::YearBarChanged() {
+void MonthlyWindow::YearBarChanged() {
     ShowMonth(monthBar->value(), yearBar->value());
 }
 
-int Monthly::BoxTextColour(const MonthBox& box) const {
+int MonthlyWindow::BoxTextColour(const MonthBox& box) const {
     return box.past ? static_cast<int>(kPastBoxText) : settings_.userFontColor.value();
 }
 
-void Monthly::FillBoxes() {
+void MonthlyWindow::FillBoxes() {
     boxes_ = BuildMonthBoxes(store_.table(), shown_.month, shown_.year, start_.today);
     bool anyOverflow = false;
     for (size_t i = 0; i < dayBoxes.size(); ++i) {

@@ -1,4 +1,4 @@
-#include "monthly/ui/monthly.h"
+#include "monthly/ui/monthly_window.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -43,13 +43,15 @@ QLabel* NamedLabel(QWidget* parent, const QString& caption, const QString& objec
 
 }  // namespace
 
-Monthly::Monthly(const ReminderStore& store, const Settings& settings, Services& services,
-                 const MonthlyStart& start, QWidget* owner)
+MonthlyWindow::MonthlyWindow(const ReminderStore& store, const Settings& settings,
+                             const AppearanceState& appearance, Services& services,
+                             const MonthlyStart& start, QWidget* owner)
     : QMainWindow(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                              Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                              Qt::WindowCloseButtonHint),
       store_(store),
       settings_(settings),
+      appearance_(appearance),
       services_(services),
       start_(start) {
     setObjectName(QStringLiteral("Monthly"));
@@ -61,10 +63,10 @@ Monthly::Monthly(const ReminderStore& store, const Settings& settings, Services&
     BuildControls();
     BuildMenus();
 
-    connect(monthBar, &ScrollBar::Change, this, &Monthly::MonthBarChanged);
-    connect(yearBar, &ScrollBar::Change, this, &Monthly::YearBarChanged);
+    connect(monthBar, &ScrollBar::Change, this, &MonthlyWindow::MonthBarChanged);
+    connect(yearBar, &ScrollBar::Change, this, &MonthlyWindow::YearBarChanged);
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
-    connect(printAction, &QAction::triggered, this, &Monthly::PrintMonth);
+    connect(printAction, &QAction::triggered, this, &MonthlyWindow::PrintMonth);
 
     // The window never shrinks below its designed size; maximised, the controls stay put.
     surface_->setMinimumSize(Twips(kAreaWidth), Twips(kAreaHeight));
@@ -76,7 +78,7 @@ Monthly::Monthly(const ReminderStore& store, const Settings& settings, Services&
     monthBar->setFocus();
 }
 
-void Monthly::BuildControls() {
+void MonthlyWindow::BuildControls() {
     QWidget* s = surface_;
     for (int i = 0; i < 7; ++i) {
         QLabel* heading = NamedLabel(s, QString::fromLatin1(kWeekdayCaptions[i]),
@@ -141,7 +143,7 @@ void Monthly::BuildControls() {
     }
 }
 
-void Monthly::BuildMenus() {
+void MonthlyWindow::BuildMenus() {
     exitAction = menuBar()->addAction(QStringLiteral("Exit"));
     exitAction->setObjectName(QStringLiteral("mnuexit"));
     printAction = menuBar()->addAction(QStringLiteral("Print"));
@@ -149,7 +151,7 @@ void Monthly::BuildMenus() {
     printAction->setShortcut(QKeySequence::Print);
 }
 
-void Monthly::keyPressEvent(QKeyEvent* event) {
+void MonthlyWindow::keyPressEvent(QKeyEvent* event) {
     // A key no control used: Escape closes the window.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         close();
@@ -159,7 +161,7 @@ void Monthly::keyPressEvent(QKeyEvent* event) {
 }
 
 // Centred across the screen and a little above its middle; never off its top left.
-void Monthly::PlaceOnScreen() {
+void MonthlyWindow::PlaceOnScreen() {
     const QScreen* screen =
         parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
@@ -170,12 +172,14 @@ void Monthly::PlaceOnScreen() {
     move(area.x() + std::max(0, left), area.y() + std::max(0, top));
 }
 
-Monthly* OpenMonthly(const ReminderStore& store, const Settings& settings, Services& services,
-                     const MonthlyStart& start, QWidget* owner) {
+MonthlyWindow* OpenMonthly(const ReminderStore& store, const Settings& settings,
+                           const AppearanceState& appearance, Services& services,
+                           const MonthlyStart& start, QWidget* owner) {
     auto* open = owner != nullptr
-                     ? owner->findChild<Monthly*>(QString(), Qt::FindDirectChildrenOnly)
+                     ? owner->findChild<MonthlyWindow*>(QString(), Qt::FindDirectChildrenOnly)
                      : nullptr;
-    if (open == nullptr) open = new Monthly(store, settings, services, start, owner);
+    if (open == nullptr)
+        open = new MonthlyWindow(store, settings, appearance, services, start, owner);
     open->show();
     open->raise();
     open->activateWindow();

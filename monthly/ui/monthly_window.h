@@ -20,6 +20,7 @@ namespace vestrino {
 class ReminderStore;
 class ScrollBar;
 class Services;
+struct AppearanceState;
 struct Settings;
 
 // What the window is opened on.
@@ -30,11 +31,12 @@ struct MonthlyStart {
     QString dataFolder;  // where the month is saved when it cannot be printed
 };
 
-class Monthly : public QMainWindow {
+class MonthlyWindow : public QMainWindow {
     Q_OBJECT
   public:
-    Monthly(const ReminderStore& store, const Settings& settings, Services& services,
-            const MonthlyStart& start, QWidget* owner = nullptr);
+    MonthlyWindow(const ReminderStore& store, const Settings& settings,
+                  const AppearanceState& appearance, Services& services, const MonthlyStart& start,
+                  QWidget* owner = nullptr);
 
     // Shows `month` of `year`: the bars, their labels, the caption and all 37 boxes anew.
     void ShowMonth(int month, int year);
@@ -79,6 +81,7 @@ class Monthly : public QMainWindow {
 
     const ReminderStore& store_;
     const Settings& settings_;
+    const AppearanceState& appearance_;
     Services& services_;
     MonthlyStart start_;
     MonthAndYear shown_;
@@ -87,7 +90,8 @@ class Monthly : public QMainWindow {
 };
 
 // Shows the month window of `owner`, creating it on `start` when it is not open.
-Monthly* OpenMonthly(const ReminderStore& store, const Settings& settings, Services& services,
-                     const MonthlyStart& start, QWidget* owner);
+MonthlyWindow* OpenMonthly(const ReminderStore& store, const Settings& settings,
+                           const AppearanceState& appearance, Services& services,
+                           const MonthlyStart& start, QWidget* owner);
 
 }  // namespace vestrino

@@ -5,7 +5,9 @@
 #include <QPointer>
 #include <QTextEdit>
 
-#include "monthly/ui/monthly.h"
+#include "appearance/ui/appearance.h"
+#include "appearance/ui/appearance_state.h"
+#include "monthly/ui/monthly_window.h"
 #include "platform/colors.h"
 #include "platform/controls.h"
 #include "platform/locale_names.h"
@@ -15,40 +17,29 @@
 namespace vestrino {
 namespace {
 
-void SetWindowColour(QWidget* widget, int color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, FromVbColor(color));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 int TextColourOf(const QWidget* widget) {
     return ToVbColor(widget->palette().color(QPalette::Active, QPalette::WindowText));
 }
 
 }  // namespace
 
-void Monthly::ApplyAppearance() {
-    const Settings& s = settings_;
-    SetWindowColour(surface_, s.backgroundColor.value());
-
-    // The labels take the user's font at 12 points, bold, whatever size the settings name.
-    QFont font(FromCp1252(s.userFontName.value()));
-    font.setPointSizeF(12);
-    font.setBold(true);
-    font.setItalic(s.userFontItalic.value());
-    // While the font colour is black, the labels read black or white on the background.
-    const int fontColour = s.userFontColor.value();
-    const int labelColour =
-        fontColour == 0 ? static_cast<int>(
-                              textcontrast(static_cast<Colour>(s.backgroundColor.value()) & kWhite))
-                        : fontColour;
-    QList<QLabel*> labels(weekdayHeadings.begin(), weekdayHeadings.end());
-    labels << monthLabel << yearLabel << overflowHint;
-    for (QLabel* label : labels) {
+void MonthlyWindow::ApplyAppearance() {
+    AppearanceRoles roles;
+    roles.faces = {surface_};
+    roles.captions = {weekdayHeadings.begin(), weekdayHeadings.end()};
+    roles.captions << monthLabel << yearLabel << overflowHint;
+    roles.userFont = roles.captions;
+    ApplyColours(roles, settings_);
+    ApplyUserFont(roles, settings_);
+    // The labels are 12-point bold whatever size the settings name.
+    for (QWidget* label : roles.userFont) {
+        QFont font = label->font();
+        font.setPointSizeF(12);
+        font.setBold(true);
         label->setFont(font);
-        SetTextColor(label, labelColour);
     }
+    // While the font colour is black they read black or white on the background.
+    if (settings_.userFontColor.value() == 0) ApplyTextColours(roles, appearance_);
     // The hint grows downwards to hold its wrapped text.
     overflowHint->setFixedHeight(
         std::max(Twips(900), overflowHint->heightForWidth(overflowHint->width())));
@@ -56,14 +47,14 @@ void Monthly::ApplyAppearance() {
 
 // On the page the background is white and the bars and their labels are left out; a text
 // that would be white there is printed black.
-void Monthly::SetPageLook(bool onPage) {
+void MonthlyWindow::SetPageLook(bool onPage) {
     if (!onPage) {
         ApplyAppearance();
         for (size_t i = 0; i < dayBoxes.size(); ++i)
             SetTextColor(dayBoxes[i], BoxTextColour(boxes_.boxes[i]));
         return;
     }
-    SetWindowColour(surface_, static_cast<int>(kWhite));
+    SetFaceColour(surface_, static_cast<int>(kWhite));
     for (QWidget* w : QList<QWidget*>{monthBar, yearBar, monthLabel, yearLabel, overflowHint})
         w->hide();
     QList<QWidget*> texts(weekdayHeadings.begin(), weekdayHeadings.end());
@@ -74,7 +65,7 @@ void Monthly::SetPageLook(bool onPage) {
     }
 }
 
-void Monthly::PrintMonth() {
+void MonthlyWindow::PrintMonth() {
     const bool hintShown = !overflowHint->isHidden();
     // Hiding the bar that has the focus would hand it to a day box, whose cursor would be
     // printed; the window holds it meanwhile.
@@ -92,7 +83,7 @@ void Monthly::PrintMonth() {
 
 // Without a printer, or when the printer fails, the page goes into a PDF file in the data
 // folder, and the user is told where.
-void Monthly::SaveInsteadOfPrinting(PrintStatus status, const QImage& page) {
+void MonthlyWindow::SaveInsteadOfPrinting(PrintStatus status, const QImage& page) {
     const QString name = QString::fromStdString(
         MonthPdfName(SystemMonthName(shown_.month).toStdString(), shown_.year));
     const QString path = QDir::toNativeSeparators(QDir(start_.dataFolder).absoluteFilePath(name));
