@@ -10,16 +10,16 @@
 #include <cstdio>
 
 #include "appearance/ui/appearance.h"
-#include "cal_window_fixture.h"
 #include "calendar/ui/day_colours.h"
 #include "holidays/ui/holidays_window.h"
+#include "main_window_fixture.h"
 #include "store/data_files.h"
 
 namespace vestrino {
 namespace {
 
-using testing::CalWindowTest;
 using testing::DataLine;
+using testing::MainWindowTest;
 using testing::TextColorOf;
 
 std::string HolidayFile(std::initializer_list<int> ticked) {
@@ -33,7 +33,7 @@ int Dec(int year, int day) {
     return DayNumber(year, 12, day);
 }
 
-class HolidaysTest : public CalWindowTest {
+class HolidaysTest : public MainWindowTest {
   protected:
     ~HolidaysTest() override { ResetWriterCalls(); }
 
