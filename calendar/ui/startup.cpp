@@ -7,8 +7,8 @@
 #include "appearance/skins.h"
 #include "calendar/ui/cal.h"
 #include "calendar/ui/program_state.h"
+#include "platform/instance_lock.h"
 #include "platform/services.h"
-#include "platform/system.h"
 #include "popup/ui/reminder.h"
 #include "store/day_number.h"
 #include "store/settings_file.h"
@@ -58,12 +58,25 @@ bool Startup::RunPopup() {
     return true;
 }
 
+bool Startup::EndWith(const std::string& message) {
+    services_.MessageBox(nullptr,
+                         QString::fromStdString(message) +
+                             QStringLiteral("\n\nNothing was changed, and Vestrino ends now. "
+                                            "Make the file readable and start Vestrino again."),
+                         MsgButtons::OK, MsgIcon::Exclamation);
+    return false;
+}
+
 bool Startup::Run(const QStringList& arguments) {
-    instance_ = std::make_unique<SingleInstance>(folder_);
-    if (!instance_->isFirst()) return false;
+    instance_ = std::make_unique<InstanceLock>(folder_.toStdString());
+    if (instance_->outcome() == LockOutcome::kLiveCopy) return false;
 
     state_ = std::make_unique<ProgramState>(folder_, services_);
     ProgramState& state = *state_;
+    state.folderWarned = instance_->outcome() != LockOutcome::kHeld;
+    // Reminders that cannot be read are never taken for none: nothing is written, not even
+    // the settings, and the user is told before the program ends.
+    if (const ReadResult data = state.store.ReadDataFile(); !data.ok) return EndWith(data.message);
     const int today = services_.Today();
     const CivilDate date = DateOf(today);
     state.selection.SelectedDay = date.day;
@@ -72,14 +85,19 @@ bool Startup::Run(const QStringList& arguments) {
     state.selection.CurrentRecord = 1;
 
     StartupSettings read = ReadSettingsAtStartup(folder_.toStdString(), today);
+    if (!read.read.ok) return EndWith(read.read.message);
     state.settings = read.settings;
     state.Today = today;
-    if (!read.written.ok)
+    // A folder that cannot be written is said once; the saves it makes fail are not repeated.
+    if (instance_->outcome() != LockOutcome::kHeld)
+        services_.MessageBox(nullptr, QString::fromStdString(instance_->message()), MsgButtons::OK,
+                             MsgIcon::Exclamation);
+    if (!read.written.ok && !state.folderWarned)
         services_.MessageBox(nullptr, QString::fromStdString(read.written.message), MsgButtons::OK,
                              MsgIcon::Exclamation);
 
     if (IsReminderRun(arguments)) {
-        if (read.firstRun) {
+        if (read.firstRun && !state.folderWarned) {
             // The first run's save step needs the main window, which stays hidden.
             Cal hidden(state);
             hidden.FirstRunSave();
@@ -87,12 +105,11 @@ bool Startup::Run(const QStringList& arguments) {
         return RunPopup();
     }
 
-    state.store.ReadDataFile();
     cal_ = std::make_unique<Cal>(state);
-    cal_->ReportWrite(state.store.BackupDataFile());
+    if (!state.folderWarned) cal_->ReportWrite(state.store.BackupDataFile());
     state.selection.SelectedCell = -1;
     state.selection.StartDay = DayNumber(date.year, date.month, date.day);
-    if (read.firstRun) cal_->FirstRunSave();
+    if (read.firstRun && !state.folderWarned) cal_->FirstRunSave();
     cal_->ShowToday();
     cal_->show();
     return true;

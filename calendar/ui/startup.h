@@ -4,12 +4,13 @@
 
 #include <QStringList>
 #include <memory>
+#include <string>
 
 namespace vestrino {
 
 class Cal;
 class Reminder;
-class SingleInstance;
+class InstanceLock;
 class Services;
 struct ProgramState;
 
@@ -21,7 +22,8 @@ class Startup {
     Startup(const QString& folder, Services& services);
     ~Startup();
     // Runs the start-up steps. Returns false when the program should end at once (a second
-    // copy, or a pop-up run with nothing to show); otherwise the main window or the pop-up is
+    // copy, reminders or settings that cannot be read, or a pop-up run with nothing to show);
+    // otherwise the main window or the pop-up is
     // shown and the event loop runs. A pop-up run ends the loop on the pop-up's Finished().
     bool Run(const QStringList& arguments);
     Cal* mainWindow() const { return cal_.get(); }
@@ -31,10 +33,12 @@ class Startup {
 
   private:
     bool RunPopup();
+    // Tells the user why the program cannot go on; false, for Run to return.
+    bool EndWith(const std::string& message);
 
     QString folder_;
     Services& services_;
-    std::unique_ptr<SingleInstance> instance_;
+    std::unique_ptr<InstanceLock> instance_;
     std::unique_ptr<ProgramState> state_;
     std::unique_ptr<Cal> cal_;
     std::unique_ptr<Reminder> popup_;

@@ -102,14 +102,14 @@ void Reminder::Form_Load() {
     s.userFontItalic = fresh.userFontItalic;
     s.userFontColor = fresh.userFontColor;
 
-    ReportWrite(RewriteSettingsAfterPopup(folder, s, today));
+    if (!state_.folderWarned) ReportWrite(RewriteSettingsAfterPopup(folder, s, today));
     ApplyUserFont();
     if (!run.show) return End();
 
     // LastPopupDay in memory is still the value read at start-up.
     daysSinceLastPopup_ = today - s.lastPopupDay.value();
     store.ReadDataFile();
-    ReportWrite(store.SortDataFile());
+    SortDataFile();
     dueList_ = SelectDueLines(store.table(), today, daysSinceLastPopup_);
     if (dueList_.empty()) return End();
     dueIndex_ = 0;
@@ -191,8 +191,15 @@ void Reminder::Command2_Click() {
     if (finished_) return;  // closed during the pause
 
     store.ReadDataFile();
-    ReportWrite(store.SortDataFile());
+    SortDataFile();
     loadreminders();
+}
+
+// The file is put in order before lines are picked from it. In a folder the user was told
+// cannot be written, the table is in order all the same and the failed save is not said again.
+void Reminder::SortDataFile() {
+    const WriteResult sorted = state_.store.SortDataFile();
+    if (!state_.folderWarned) ReportWrite(sorted);
 }
 
 void Reminder::Form_Unload() {

@@ -61,6 +61,7 @@ class Reminder : public QWidget {
     void ApplyUserFont();
     // Shows a message box for a failed write; true when the write went through.
     bool ReportWrite(const WriteResult& result);
+    void SortDataFile();
     QString FilePath(const char* name) const;
 
     ProgramState& state_;
