@@ -16,16 +16,9 @@ namespace {
 const char* const kMonthCaptions[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 const char* const kWeekdayCaptions[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-
-QLabel* NewLabel(QWidget* parent, const QString& caption, Qt::Alignment alignment) {
-    auto* label = new QLabel(caption, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    return label;
-}
 }  // namespace
 
-Cal::Cal(ProgramState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
+Cal::Cal(const MainWindowState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
     setWindowTitle(QStringLiteral("  Vestrino"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -153,14 +146,14 @@ void Cal::BuildMenus() {
     help->addSeparator();
     mnuAbout = help->addAction(QStringLiteral("About"));
     // These windows come later; until then their entries are shown but cannot be chosen.
-    for (QAction* later : {mnuHolidays, mnuMonthly, mnuContents, mnuTips, mnuAbout})
-        later->setEnabled(false);
+    for (QAction* later : {mnuMonthly, mnuContents, mnuTips, mnuAbout}) later->setEnabled(false);
 }
 
 void Cal::ConnectControls() {
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(mnupurgsort, &QAction::triggered, this, &Cal::mnupurgsort_Click);
     connect(mnuConfig, &QAction::triggered, this, &Cal::mnuConfig_Click);
+    connect(mnuHolidays, &QAction::triggered, this, &Cal::mnuHolidays_Click);
     for (int i = 0; i < 37; ++i) {
         connect(Label1[i], &ClickLabel::Click, this, [this, i] { Label1_Click(i); });
         connect(Label1[i], &ClickLabel::DblClick, this, [this, i] { Label1_DblClick(i); });
@@ -233,10 +226,7 @@ void Cal::Form_MouseDown(int x, int y) {
 }
 
 bool Cal::ReportWrite(const WriteResult& result) {
-    if (result.ok) return true;
-    state_.services.MessageBox(this, QString::fromStdString(result.message), MsgButtons::OK,
-                               MsgIcon::Exclamation);
-    return false;
+    return vestrino::ReportWrite(state_.services, this, result);
 }
 
 }  // namespace vestrino

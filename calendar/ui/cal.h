@@ -10,7 +10,7 @@
 
 #include "calendar/month_grid.h"
 #include "calendar/search.h"
-#include "calendar/ui/program_state.h"
+#include "calendar/ui/main_window_state.h"
 #include "platform/controls.h"
 
 class QAction;
@@ -20,19 +20,18 @@ class QLabel;
 namespace vestrino {
 
 class Datetype;
+class HolidaysWindow;
 class SkinSurface;
 
 class Cal : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Cal(ProgramState& state, QWidget* parent = nullptr);
+    explicit Cal(const MainWindowState& state, QWidget* parent = nullptr);
 
     // Start-up steps after the reminders are loaded: the type list, fonts, appearance, today's
     // month with today picked.
     void ShowToday();
 
-    // First run: the configuration's save step without showing its window.
-    void FirstRunSave();
     // Shows a message box for a failed save; true when the write went through.
     bool ReportWrite(const WriteResult& result);
 
@@ -92,6 +91,11 @@ public:
     QPointer<Datetype> DatetypeWindow;  // the configuration window while it is open
     // ---- menus
     void mnuConfig_Click();
+    // Opens the holiday window, or brings the open one forward.
+    void mnuHolidays_Click();
+    // After the holiday window saved: the current year's month and a reset record browser.
+    void HolidaysSaved();
+    QPointer<HolidaysWindow> holidaysWindow_;
 
     // Controls, with their designer names.
     QFrame* Shape1;
@@ -145,7 +149,7 @@ private:
     void NewReminder();
     void DeleteRecord();
 
-    ProgramState& state_;
+    MainWindowState state_;
     QWidget* surface_;
     QPixmap picture_;
 };

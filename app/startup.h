@@ -6,13 +6,14 @@
 #include <memory>
 #include <string>
 
+#include "app/program_state.h"
+
 namespace vestrino {
 
 class Cal;
 class Reminder;
 class InstanceLock;
 class Services;
-struct ProgramState;
 
 // True when the command line (the arguments after the program's name) asks for the pop-up.
 bool IsReminderRun(const QStringList& arguments);
