@@ -18,9 +18,9 @@ namespace {
 using testing::DataFolder;
 using testing::TestServices;
 
-class CustomTest : public ::testing::Test {
+class CustomCycleWindowTest : public ::testing::Test {
   protected:
-    CustomTest() { services.today = DayNumber(2007, 3, 10); }
+    CustomCycleWindowTest() { services.today = DayNumber(2007, 3, 10); }
 
     void SetUp() override {
         startup = std::make_unique<Startup>(folder.path(), services);
@@ -46,7 +46,7 @@ class CustomTest : public ::testing::Test {
     CustomCycleWindow* custom = nullptr;
 };
 
-TEST_F(CustomTest, OpensBesideAUsableMainWindowWithItsDesignValues) {
+TEST_F(CustomCycleWindowTest, OpensBesideAUsableMainWindowWithItsDesignValues) {
     EXPECT_TRUE(custom->isVisible());
     EXPECT_FALSE(custom->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -77,7 +77,7 @@ TEST_F(CustomTest, OpensBesideAUsableMainWindowWithItsDesignValues) {
     EXPECT_EQ(cal->findChildren<CustomCycleWindow*>().size(), 1);
 }
 
-TEST_F(CustomTest, SummaryFollowsTheUnitAndEveryBar) {
+TEST_F(CustomCycleWindowTest, SummaryFollowsTheUnitAndEveryBar) {
     custom->unitList->setCurrentIndex(0);
     EXPECT_EQ(custom->labels[6]->text(), QStringLiteral("Every 2 Days"));
     EXPECT_EQ(custom->summaryBox->text(),
@@ -105,7 +105,7 @@ TEST_F(CustomTest, SummaryFollowsTheUnitAndEveryBar) {
     EXPECT_TRUE(services.messages.empty());
 }
 
-TEST_F(CustomTest, ACycleLongerThanItsIntervalIsCorrected) {
+TEST_F(CustomCycleWindowTest, ACycleLongerThanItsIntervalIsCorrected) {
     const QString days = QStringLiteral(
         "'Consecutive days per cycle must be less than 'Days between cycles', otherwise reminder "
         "cycles will have no separation or will overlap.");
@@ -157,7 +157,7 @@ TEST_F(CustomTest, ACycleLongerThanItsIntervalIsCorrected) {
     }
 }
 
-TEST_F(CustomTest, SaveDataWithoutAUnitWarnsAndKeepsTheWindowOpen) {
+TEST_F(CustomCycleWindowTest, SaveDataWithoutAUnitWarnsAndKeepsTheWindowOpen) {
     custom->cyclesBar->setValue(5);
     custom->saveButton->click();
     ASSERT_EQ(services.messages.size(), 1u);
@@ -170,7 +170,7 @@ TEST_F(CustomTest, SaveDataWithoutAUnitWarnsAndKeepsTheWindowOpen) {
     EXPECT_EQ(saved(), CustomCycle{});
 }
 
-TEST_F(CustomTest, SaveDataStoresTheFiveValuesAndClosesTheWindow) {
+TEST_F(CustomCycleWindowTest, SaveDataStoresTheFiveValuesAndClosesTheWindow) {
     custom->unitList->setCurrentIndex(kCycleWeeks);
     custom->daysPerCycleBar->setValue(3);
     custom->intervalBar->setValue(2);
@@ -191,7 +191,7 @@ TEST_F(CustomTest, SaveDataStoresTheFiveValuesAndClosesTheWindow) {
     EXPECT_EQ(custom->intervalBar->value(), 2);
 }
 
-TEST_F(CustomTest, ClosingWithoutSavingStoresNothing) {
+TEST_F(CustomCycleWindowTest, ClosingWithoutSavingStoresNothing) {
     custom->unitList->setCurrentIndex(kCycleDays);
     custom->cyclesBar->setValue(9);
     custom->close();
