@@ -6,7 +6,8 @@ set -euo pipefail
 
 run_packages=(build-essential cmake qt6-base-dev fonts-liberation fonts-dejavu-core file)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils xdotool faketime
-               desktop-file-utils appstream imagemagick poppler-utils)
+               desktop-file-utils appstream imagemagick poppler-utils
+               clang libclang-rt-dev)
 packages=("${run_packages[@]}")
 case "${1:-run}" in
     run) ;;
