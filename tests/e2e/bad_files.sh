@@ -9,7 +9,6 @@
 #   popup       a pop-up run with nothing due, no window
 set -euo pipefail
 vestrino="$1"
-make_skins="$2"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 . "$root/tests/e2e/lib/popup.sh"
 in_xvfb "$0" "$@"
@@ -26,7 +25,6 @@ trap cleanup EXIT
 today=$(( ($(date -u +%s) / 86400) + 25569 ))
 printf ' %d1       Later\r\n %d1       Sooner\r\n' $((today + 9)) $((today + 5)) > "$work/reminders"
 printf ' %d1       Sooner\r\n %d1       Later\r\n' $((today + 5)) $((today + 9)) > "$work/sorted"
-"$root/scripts/prepare_data_folder.sh" "$make_skins" "$work/skins" >/dev/null
 can_mount=0
 mkdir -p "$work/probe" && mount -t tmpfs -o size=1m tmpfs "$work/probe" 2>/dev/null &&
     umount "$work/probe" && can_mount=1
@@ -43,7 +41,7 @@ window_of() {  # the visible window of process $1 whose width is at least $2, if
 run_case() {
     local name="$1" expect="$2" pid wid="" i
     shift 2
-    ( cd "$dir" && exec "$@" "$vestrino" ${args:-} ) 2> "$work/err" &
+    ( cd "$dir" && exec "$@" "$vestrino" --data-folder "$dir" ${args:-} ) 2> "$work/err" &
     pid=$!
     case "$expect" in
         ends:* | warns:*)
@@ -81,8 +79,6 @@ run_case() {
 new_case() {
     dir="$work/$1"
     mkdir -p "$dir"
-    # The first skin's picture, so that no picture message comes in between.
-    cp "$work/skins/vn shadow.jpg" "$work/skins/vn shadow_reminder.jpg" "$dir/"
     cp "$work/reminders" "$dir/vestrino.dat"
     (cd "$dir" && write_ini "$today" "$today" 0 3 0)
     args=""
@@ -130,7 +126,7 @@ for lock in "" "garbage" "1\nvestrino\n$(hostname)" "$$\nvestrino\nfaraway.examp
 done
 
 new_case live-copy
-( cd "$dir" && exec "$vestrino" ) 2>/dev/null &
+( cd "$dir" && exec "$vestrino" --data-folder "$dir" ) 2>/dev/null &
 holder=$!
 for _ in $(seq 1 100); do [ -n "$(window_of "$holder" 560)" ] && break; sleep 0.1; done
 [ -n "$(window_of "$holder" 560)" ] || fail "live copy: the first copy shows no window"
