@@ -12,6 +12,7 @@
 #include "appearance/skins.h"
 #include "appearance/ui/skin_button.h"
 #include "calendar/ui/cal.h"
+#include "help/ui/help_key.h"
 #include "platform/colors.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
@@ -77,6 +78,7 @@ Datetype::Datetype(ProgramState& state, Cal& cal)
       state_(state),
       cal_(cal) {
     setWindowTitle(kCaption);
+    GiveHelpKey(this, QStringLiteral("configuration"));
     setFont(WindowFont(8.25));
     surface_ = new QWidget(this);
     surface_->setFixedSize(Twips(8550), Twips(5400));

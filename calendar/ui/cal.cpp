@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
+#include "help/ui/help_key.h"
+#include "help/ui/help_menu.h"
 #include "platform/services.h"
 
 namespace vestrino {
@@ -153,14 +155,18 @@ void Cal::BuildMenus() {
     help->addSeparator();
     mnuAbout = help->addAction(QStringLiteral("About"));
     // These windows come later; until then their entries are shown but cannot be chosen.
-    for (QAction* later : {mnuHolidays, mnuMonthly, mnuContents, mnuTips, mnuAbout})
-        later->setEnabled(false);
+    for (QAction* later : {mnuHolidays, mnuMonthly}) later->setEnabled(false);
 }
 
 void Cal::ConnectControls() {
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(mnupurgsort, &QAction::triggered, this, &Cal::mnupurgsort_Click);
     connect(mnuConfig, &QAction::triggered, this, &Cal::mnuConfig_Click);
+    connect(mnuContents, &QAction::triggered, this,
+            [this] { ShowHelp(this, QStringLiteral("index")); });
+    connect(mnuTips, &QAction::triggered, this, [this] { ShowTips(state_.services, this); });
+    connect(mnuAbout, &QAction::triggered, this, [this] { ShowAbout(state_, this); });
+    GiveHelpKey(this, QStringLiteral("main-window"));
     for (int i = 0; i < 37; ++i) {
         connect(Label1[i], &ClickLabel::Click, this, [this, i] { Label1_Click(i); });
         connect(Label1[i], &ClickLabel::DblClick, this, [this, i] { Label1_DblClick(i); });

@@ -10,6 +10,7 @@
 #include "appearance/skins.h"
 #include "calendar/field_values.h"
 #include "calendar/ui/program_state.h"
+#include "help/ui/help_key.h"
 #include "platform/button_pictures.h"
 #include "platform/colors.h"
 #include "platform/controls.h"
@@ -40,6 +41,7 @@ QPushButton* PictureButton(const QString& word, QWidget* parent) {
 
 Reminder::Reminder(ProgramState& state, QWidget* parent) : QWidget(parent), state_(state) {
     setWindowTitle(QStringLiteral("                          Reminder"));
+    GiveHelpKey(this, QStringLiteral("popup"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "calendar/ui/program_state.h"
+#include "help/ui/help_key.h"
 #include "platform/colors.h"
 #include "platform/services.h"
 
@@ -35,6 +36,7 @@ Custom::Custom(ProgramState& state, QWidget* mainWindow)
       state_(state) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("More Reminder Options"));
+    GiveHelpKey(this, QStringLiteral("custom-cycles"));
     if (mainWindow) setWindowIcon(mainWindow->windowIcon());
     setFont(BoldFont(8.25));
     // The outer size is 8550 x 5685 twips; this is what lies inside the border and title.

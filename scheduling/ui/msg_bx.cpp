@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "help/ui/help_key.h"
 #include "platform/controls.h"
 
 namespace vestrino {
@@ -10,6 +11,7 @@ namespace vestrino {
 MsgBx::MsgBx(const ScopeQuestion& question, QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(question.caption);
+    GiveHelpKey(this, QStringLiteral("edit-delete"));
     setFixedSize(Twips(6390), Twips(1500));
     setModal(true);
 

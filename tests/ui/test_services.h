@@ -28,6 +28,7 @@ public:
     std::vector<ScopeQuestion> scopeQuestions;
     std::deque<std::optional<QColor>> colorAnswers;
     std::deque<std::optional<FontChoice>> fontAnswers;
+    std::vector<QUrl> openedAddresses;       // every address handed to the desktop
 
     int Today() override { return today; }
     void Pause(int milliseconds) override { pausedMilliseconds += milliseconds; }
@@ -52,6 +53,7 @@ public:
         colorAnswers.pop_front();
         return answer;
     }
+    void OpenAddress(const QUrl& address) override { openedAddresses.push_back(address); }
     std::optional<FontChoice> ChooseFont(QWidget*, const FontChoice&) override {
         if (fontAnswers.empty()) return std::nullopt;
         auto answer = fontAnswers.front();
