@@ -186,7 +186,7 @@ void HelpWindow::Display(const Place& place) {
     {
         // Marking the page in the contents must not open it again.
         const QSignalBlocker quiet(contents);
-        contents->clearSelection();
+        contents->setCurrentItem(nullptr);
         for (int row = 0; row < contents->count(); ++row) {
             if (contents->item(row)->data(Qt::UserRole).toString() == place.page) {
                 contents->setCurrentRow(row);
