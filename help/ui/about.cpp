@@ -7,12 +7,13 @@
 #include <QScreen>
 #include <QShortcut>
 
-#include "calendar/ui/program_state.h"
+#include "appearance/ui/appearance_state.h"
 #include "help/ui/help_key.h"
 #include "platform/colors.h"
 #include "platform/controls.h"
 #include "platform/program_icon.h"
 #include "platform/services.h"
+#include "store/settings.h"
 
 // The build names the address; see VESTRINO_HOMEPAGE in CMakeLists.txt.
 #ifndef VESTRINO_HOMEPAGE
@@ -24,9 +25,7 @@ namespace vestrino {
 namespace {
 
 QFont BoldFont(bool underlined = false) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setBold(true);
-    font.setPointSizeF(8.25);
+    QFont font = DesignFont(8.25);
     font.setUnderline(underlined);
     return font;
 }
@@ -49,10 +48,13 @@ QUrl HomepageAddress() {
     return QUrl(configured, QUrl::TolerantMode);
 }
 
-About::About(ProgramState& state, QWidget* parent)
+About::About(const Settings& settings, const AppearanceState& appearance, Services& services,
+             QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      state_(state) {
+      settings_(settings),
+      appearance_(appearance),
+      services_(services) {
     setObjectName(QStringLiteral("About"));
     setWindowTitle(QStringLiteral("  About Vestrino"));
     setWindowIcon(parent ? parent->windowIcon() : ProgramIcon());
@@ -124,11 +126,11 @@ void About::BuildControls() {
 }
 
 void About::OpenHomepage() {
-    state_.services.OpenAddress(HomepageAddress());
+    services_.OpenAddress(HomepageAddress());
 }
 
 void About::viewchange_ab() {
-    const Settings& settings = state_.settings;
+    const Settings& settings = settings_;
     const int background = settings.backgroundColor.value();
     // Painting runs this too: leave the palette alone when nothing changed, or each change
     // would ask for another paint.
@@ -142,9 +144,9 @@ void About::viewchange_ab() {
         if (widget->palette().color(role) != FromVbColor(colour)) apply(widget, colour);
     };
     keep(closeButton, QPalette::Button, settings.buttonsColor.value(), SetBackColor);
-    keep(closeButton, QPalette::ButtonText, state_.appearance.ButtonsTextColor, SetTextColor);
+    keep(closeButton, QPalette::ButtonText, appearance_.ButtonsTextColor, SetTextColor);
     for (QLabel* label : {versionLabel, creditsLabel, static_cast<QLabel*>(homepageLink)})
-        keep(label, QPalette::WindowText, state_.appearance.BackgroundTextColor, SetTextColor);
+        keep(label, QPalette::WindowText, appearance_.BackgroundTextColor, SetTextColor);
 }
 
 bool About::event(QEvent* event) {

@@ -11,7 +11,9 @@ namespace vestrino {
 
 class ActionButton;
 class ClickLabel;
-struct ProgramState;
+class Services;
+struct Settings;
+struct AppearanceState;
 
 // The home page's address, chosen when the program is built (by default the file of the
 // help's start page in the source tree).
@@ -20,7 +22,8 @@ QUrl HomepageAddress();
 class About : public QWidget {
     Q_OBJECT
   public:
-    About(ProgramState& state, QWidget* parent);
+    About(const Settings& settings, const AppearanceState& appearance, Services& services,
+          QWidget* parent);
 
     // Window colours from the skin in effect.
     void viewchange_ab();
@@ -42,7 +45,9 @@ class About : public QWidget {
   private:
     void BuildControls();
 
-    ProgramState& state_;
+    const Settings& settings_;
+    const AppearanceState& appearance_;
+    Services& services_;
 };
 
 }  // namespace vestrino

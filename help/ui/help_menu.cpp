@@ -11,11 +11,12 @@ void ShowTips(Services& services, QWidget* parent) {
                         QStringLiteral("Tips"));
 }
 
-About* ShowAbout(ProgramState& state, QWidget* from) {
+About* ShowAbout(const Settings& settings, const AppearanceState& appearance, Services& services,
+                 QWidget* from) {
     QWidget* owner = from ? from->window() : nullptr;
     auto* about = owner ? owner->findChild<About*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     if (!about) {
-        about = new About(state, owner);
+        about = new About(settings, appearance, services, owner);
         about->setAttribute(Qt::WA_DeleteOnClose);
     }
     about->show();

@@ -7,11 +7,13 @@ namespace vestrino {
 
 class About;
 class Services;
-struct ProgramState;
+struct Settings;
+struct AppearanceState;
 
 // The four usage hints in a message box titled "Tips".
 void ShowTips(Services& services, QWidget* parent);
 // Opens the About window, or brings the open one forward.
-About* ShowAbout(ProgramState& state, QWidget* from);
+About* ShowAbout(const Settings& settings, const AppearanceState& appearance, Services& services,
+                 QWidget* from);
 
 }  // namespace vestrino

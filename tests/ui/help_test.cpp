@@ -268,9 +268,9 @@ TEST_F(HelpTest, F1InEachWindowOpensItsPage) {
         EXPECT_EQ(help->currentPage().toStdString(), page);
         EXPECT_FALSE(help->showingMissingPage()) << page;
     };
-    Custom custom(*state, cal);
+    Custom custom(state->customCycle, state->settings, state->appearance, services, cal);
     opens(&custom, "custom-cycles");
-    Datetype datetype(*state, *cal);
+    Datetype datetype(state->settings, state->appearance, services, folder.path(), cal);
     opens(&datetype, "configuration");
     cal->mnuAbout->trigger();
     opens(cal->findChild<About*>(), "help");
@@ -288,7 +288,7 @@ TEST_F(HelpTest, F1InEachWindowOpensItsPage) {
     scope.close();
 
     // The pop-up runs without the main window.
-    Reminder popup(*state);
+    Reminder popup(state->store, state->settings, services, kToday);
     PressF1(&popup);
     HelpWindow* popupHelp = popup.findChild<HelpWindow*>();
     ASSERT_NE(popupHelp, nullptr);
