@@ -148,13 +148,14 @@ void Cal::BuildMenus() {
     help->addSeparator();
     mnuAbout = help->addAction(QStringLiteral("About"));
     // These windows come later; until then their entries are shown but cannot be chosen.
-    for (QAction* later : {mnuHolidays, mnuMonthly}) later->setEnabled(false);
+    for (QAction* later : {mnuMonthly}) later->setEnabled(false);
 }
 
 void Cal::ConnectControls() {
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(mnupurgsort, &QAction::triggered, this, &Cal::mnupurgsort_Click);
     connect(mnuConfig, &QAction::triggered, this, &Cal::mnuConfig_Click);
+    connect(mnuHolidays, &QAction::triggered, this, &Cal::mnuHolidays_Click);
     connect(mnuContents, &QAction::triggered, this,
             [this] { ShowHelp(this, QStringLiteral("index")); });
     connect(mnuTips, &QAction::triggered, this, [this] { ShowTips(state_.services, this); });

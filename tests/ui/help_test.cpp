@@ -18,6 +18,7 @@
 #include "help/ui/about.h"
 #include "help/ui/help_key.h"
 #include "help/ui/help_window.h"
+#include "holidays/ui/holidays_window.h"
 #include "platform/controls.h"
 #include "popup/ui/reminder.h"
 #include "scheduling/expansion.h"
@@ -272,6 +273,9 @@ TEST_F(HelpTest, F1InEachWindowOpensItsPage) {
     opens(&custom, "custom-cycles");
     Datetype datetype(state->settings, state->appearance, services, folder.path(), cal);
     opens(&datetype, "configuration");
+    HolidaysWindow holidays(state->store, state->selection, state->settings, state->appearance,
+                            services, kToday, cal);
+    opens(&holidays, "holidays");
     cal->mnuAbout->trigger();
     opens(cal->findChild<About*>(), "help");
     opens(help, "help");
