@@ -7,10 +7,10 @@
 #include <QScreen>
 #include <QShortcut>
 
-#include "appearance/ui/appearance_state.h"
-#include "help/ui/help_key.h"
+#include "appearance/ui/appearance.h"
 #include "platform/colors.h"
 #include "platform/controls.h"
+#include "platform/help_key.h"
 #include "platform/program_icon.h"
 #include "platform/services.h"
 #include "store/settings.h"
@@ -130,23 +130,12 @@ void About::OpenHomepage() {
 }
 
 void About::viewchange_ab() {
-    const Settings& settings = settings_;
-    const int background = settings.backgroundColor.value();
-    // Painting runs this too: leave the palette alone when nothing changed, or each change
-    // would ask for another paint.
-    if (palette().color(QPalette::Window) != FromVbColor(background) || !autoFillBackground()) {
-        QPalette face = palette();
-        face.setColor(QPalette::Window, FromVbColor(background));
-        setPalette(face);
-        setAutoFillBackground(true);
-    }
-    const auto keep = [](QWidget* widget, QPalette::ColorRole role, int colour, auto apply) {
-        if (widget->palette().color(role) != FromVbColor(colour)) apply(widget, colour);
-    };
-    keep(closeButton, QPalette::Button, settings.buttonsColor.value(), SetBackColor);
-    keep(closeButton, QPalette::ButtonText, appearance_.ButtonsTextColor, SetTextColor);
-    for (QLabel* label : {versionLabel, creditsLabel, static_cast<QLabel*>(homepageLink)})
-        keep(label, QPalette::WindowText, appearance_.BackgroundTextColor, SetTextColor);
+    AppearanceRoles roles;
+    roles.faces = {this};
+    roles.captions = {versionLabel, creditsLabel, homepageLink};
+    roles.buttons = {closeButton};
+    ApplyColours(roles, settings_);
+    ApplyTextColours(roles, appearance_);
 }
 
 bool About::event(QEvent* event) {
@@ -155,7 +144,11 @@ bool About::event(QEvent* event) {
 }
 
 void About::paintEvent(QPaintEvent* event) {
-    viewchange_ab();
+    // Painting takes up colours changed meanwhile; an unchanged face asks for no new paint.
+    if (palette().color(QPalette::Window) != FromVbColor(settings_.backgroundColor.value()) ||
+        ToVbColor(versionLabel->palette().color(QPalette::WindowText)) !=
+            appearance_.BackgroundTextColor)
+        viewchange_ab();
     QWidget::paintEvent(event);
 }
 

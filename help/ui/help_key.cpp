@@ -1,9 +1,11 @@
 #include "help/ui/help_key.h"
 
 #include <QApplication>
-#include <QShortcut>
+#include <QKeyEvent>
 
+#include "help/help_pages.h"
 #include "help/ui/help_window.h"
+#include "platform/help_key.h"
 
 namespace vestrino {
 
@@ -16,11 +18,20 @@ QWidget* HelpOwner(QWidget* from) {
 }
 }  // namespace
 
-void GiveHelpKey(QWidget* window, const QString& page) {
-    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), window);
-    key->setContext(Qt::WindowShortcut);
-    QObject::connect(key, &QShortcut::activated, window,
-                     [window, page] { ShowHelp(window, page); });
+void HelpKey::Install() {
+    if (qApp->findChild<HelpKey*>(QString(), Qt::FindDirectChildrenOnly)) return;
+    qApp->installEventFilter(new HelpKey(qApp));
+}
+
+bool HelpKey::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    QString page = HelpPageOf(widget);
+    if (page.isEmpty()) page = QString::fromLatin1(kHelpStartPage.data(), kHelpStartPage.size());
+    ShowHelp(widget, page);
+    return true;
 }
 
 HelpWindow* ShowHelp(QWidget* from, const QString& page) {

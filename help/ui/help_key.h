@@ -1,6 +1,7 @@
 #pragma once
-// F1 in a window opens that window's help page.
+// Opens the help: the F1 key of every window, and the Help menu's "Contents...".
 
+#include <QObject>
 #include <QString>
 
 class QWidget;
@@ -9,8 +10,18 @@ namespace vestrino {
 
 class HelpWindow;
 
-// Gives `window` the F1 key, which opens the help on `page`.
-void GiveHelpKey(QWidget* window, const QString& page);
+// Answers F1 in every window of the program with the page the window names
+// (platform/help_key.h), or the start page. Installed once on the application.
+class HelpKey : public QObject {
+    Q_OBJECT
+  public:
+    using QObject::QObject;
+    // Installs the key on the running application, once.
+    static void Install();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
 
 // Shows `page` in the help window, opening one if none is open and bringing it forward. The
 // help window belongs to the top window of `from` (or to the open modal dialog, so that it

@@ -17,6 +17,7 @@
 
 #include "help/help_pages.h"
 #include "help/ui/help_key.h"
+#include "platform/help_key.h"
 #include "platform/program_icon.h"
 
 // The pages are built into the program; a static library needs its resources named once.

@@ -12,25 +12,25 @@
 #include <QTextBrowser>
 #include <set>
 
-#include "appearance/ui/datetype.h"
-#include "cal_window_fixture.h"
+#include "appearance/ui/configuration_window.h"
 #include "help/help_pages.h"
 #include "help/ui/about.h"
 #include "help/ui/help_key.h"
 #include "help/ui/help_window.h"
 #include "holidays/ui/holidays_window.h"
+#include "main_window_fixture.h"
 #include "platform/controls.h"
-#include "popup/ui/reminder.h"
+#include "popup/ui/popup_window.h"
 #include "scheduling/expansion.h"
-#include "scheduling/ui/custom.h"
-#include "scheduling/ui/msg_bx.h"
+#include "scheduling/ui/custom_cycle_window.h"
+#include "scheduling/ui/scope_dialog.h"
 #include "store/data_lines.h"
 #include "store/table_order.h"
 
 namespace vestrino {
 namespace {
 
-using testing::CalWindowTest;
+using testing::MainWindowTest;
 
 QString PageHtml(const std::string& id) {
     QFile file(QStringLiteral(":/help/%1.html").arg(QString::fromStdString(id)));
@@ -38,7 +38,7 @@ QString PageHtml(const std::string& id) {
     return QString::fromUtf8(file.readAll());
 }
 
-class HelpTest : public CalWindowTest {
+class HelpTest : public MainWindowTest {
   protected:
     void SetUp() override { Start(""); }
     void TearDown() override {
@@ -47,7 +47,7 @@ class HelpTest : public CalWindowTest {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     HelpWindow* OpenHelp() {
-        cal->mnuContents->trigger();
+        cal->contentsAction->trigger();
         return cal->findChild<HelpWindow*>();
     }
     // F1 as a user types it in `window`, which must be the active window for its keys.
@@ -61,8 +61,8 @@ class HelpTest : public CalWindowTest {
 };
 
 TEST_F(HelpTest, TipsShowTheFourHintsInAPlainBoxTitledTips) {
-    ASSERT_TRUE(cal->mnuTips->isEnabled());
-    cal->mnuTips->trigger();
+    ASSERT_TRUE(cal->tipsAction->isEnabled());
+    cal->tipsAction->trigger();
     ASSERT_EQ(services.messages.size(), 1u);
     const testing::ShownMessage& box = services.messages.back();
     EXPECT_EQ(box.title, "Tips");
@@ -76,8 +76,8 @@ TEST_F(HelpTest, TipsShowTheFourHintsInAPlainBoxTitledTips) {
 }
 
 TEST_F(HelpTest, AboutShowsItsCaptionsAndOpensTheHomepageThroughTheDesktop) {
-    ASSERT_TRUE(cal->mnuAbout->isEnabled());
-    cal->mnuAbout->trigger();
+    ASSERT_TRUE(cal->aboutAction->isEnabled());
+    cal->aboutAction->trigger();
     About* about = cal->findChild<About*>();
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->isVisible());
@@ -104,16 +104,16 @@ TEST_F(HelpTest, AboutShowsItsCaptionsAndOpensTheHomepageThroughTheDesktop) {
 }
 
 TEST_F(HelpTest, AboutAgainRaisesTheOpenWindowAndCloseReleasesIt) {
-    cal->mnuAbout->trigger();
+    cal->aboutAction->trigger();
     About* first = cal->findChild<About*>();
-    cal->mnuAbout->trigger();
+    cal->aboutAction->trigger();
     EXPECT_EQ(cal->findChildren<About*>().size(), 1u);
     EXPECT_EQ(cal->findChild<About*>(), first);
 
     QTest::mouseClick(first->closeButton, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(cal->findChild<About*>(), nullptr);
-    cal->mnuAbout->trigger();
+    cal->aboutAction->trigger();
     About* second = cal->findChild<About*>();
     ASSERT_NE(second, nullptr);
     PressF1(second);  // the About window has a page too
@@ -123,7 +123,7 @@ TEST_F(HelpTest, AboutAgainRaisesTheOpenWindowAndCloseReleasesIt) {
 }
 
 TEST_F(HelpTest, AboutTakesTheSkinColoursWhenItOpensAndWhenTheyChange) {
-    cal->mnuAbout->trigger();
+    cal->aboutAction->trigger();
     About* about = cal->findChild<About*>();
     ASSERT_NE(about, nullptr);
     const Settings& settings = state->settings;
@@ -269,20 +269,20 @@ TEST_F(HelpTest, F1InEachWindowOpensItsPage) {
         EXPECT_EQ(help->currentPage().toStdString(), page);
         EXPECT_FALSE(help->showingMissingPage()) << page;
     };
-    Custom custom(state->customCycle, state->settings, state->appearance, services, cal);
+    CustomCycleWindow custom(state->customCycle, state->settings, state->appearance, services, cal);
     opens(&custom, "custom-cycles");
-    Datetype datetype(state->settings, state->appearance, services, folder.path(), cal);
+    ConfigurationWindow datetype(state->settings, state->appearance, services, folder.path(), cal);
     opens(&datetype, "configuration");
     HolidaysWindow holidays(state->store, state->selection, state->settings, state->appearance,
                             services, kToday, cal);
     opens(&holidays, "holidays");
-    cal->mnuAbout->trigger();
+    cal->aboutAction->trigger();
     opens(cal->findChild<About*>(), "help");
     opens(help, "help");
 
     // A modal dialog waits for an answer: its help window is its own, so that it can be
     // read and closed meanwhile.
-    MsgBx scope({"Delete Reminders", "Click to delete", true}, cal);
+    ScopeDialog scope({"Delete Reminders", "Click to delete", true}, cal);
     scope.setModal(true);
     PressF1(&scope);
     ASSERT_EQ(QApplication::activeModalWidget(), &scope);
@@ -292,7 +292,7 @@ TEST_F(HelpTest, F1InEachWindowOpensItsPage) {
     scope.close();
 
     // The pop-up runs without the main window.
-    Reminder popup(state->store, state->settings, services, kToday);
+    PopupWindow popup(state->store, state->settings, services, kToday);
     PressF1(&popup);
     HelpWindow* popupHelp = popup.findChild<HelpWindow*>();
     ASSERT_NE(popupHelp, nullptr);
@@ -324,9 +324,7 @@ TEST_F(HelpTest, TheWorkedExamplesShowTheLinesEachTypeWrites) {
     for (const Example& e : examples) {
         ReminderRequest request;
         request.type = e.type;
-        request.hScroll1 = e.rowOne;
-        request.hScroll3 = e.rowTwo;
-        request.hScroll4 = e.rowThree;
+        ReadCountRows(request, e.rowOne, e.rowTwo, e.rowThree);
         request.custom = e.custom;
         request.selectedYear = 2026;
         request.selectedMonth = 6;
