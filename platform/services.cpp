@@ -84,6 +84,10 @@ void Services::OpenAddress(const QUrl& address) {
     QDesktopServices::openUrl(address);
 }
 
+PrintStatus Services::PrintPage(const QImage& page) {
+    return PrintOnDefaultPrinter(page);
+}
+
 Hourglass::Hourglass() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The one seam through which every window asks the system for something that a test must be
 // able to answer or fix: modal questions, the font and colour dialogs, the scope dialog of
-// edit and delete, today's date and the timed pause.
+// edit and delete, today's date, the timed pause and the printer.
 
 #include <QColor>
 #include <QFont>
@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <optional>
 
+#include "platform/page_printer.h"
 #include "store/data_files.h"
 
 class QWidget;
@@ -63,6 +64,8 @@ class Services {
     // Hands an address to the desktop's default handler (a browser for web pages); a failure
     // shows nothing.
     virtual void OpenAddress(const QUrl& address);
+    // One landscape page holding `page` on the default printer, with no dialog.
+    virtual PrintStatus PrintPage(const QImage& page);
 };
 
 inline const QString kProgramName = QStringLiteral("Vestrino");

@@ -9,6 +9,7 @@
 #include "appearance/ui/configuration_window.h"
 #include "help/ui/help_key.h"
 #include "help/ui/help_menu.h"
+#include "monthly/ui/monthly_window.h"
 #include "platform/help_key.h"
 #include "platform/services.h"
 #include "scheduling/ui/custom_cycle_window.h"
@@ -75,8 +76,6 @@ void MainWindow::BuildMenus() {
     tipsAction = help->addAction(QStringLiteral("Tips"));
     help->addSeparator();
     aboutAction = help->addAction(QStringLiteral("About"));
-    // These windows come later; until then their entries are shown but cannot be chosen.
-    for (QAction* later : {monthlyAction}) later->setEnabled(false);
 }
 
 void MainWindow::ConnectPanels() {
@@ -89,6 +88,11 @@ void MainWindow::ConnectPanels() {
     connect(tipsAction, &QAction::triggered, this, [this] { ShowTips(state_.services, this); });
     connect(aboutAction, &QAction::triggered, this, [this] {
         ShowAbout(state_.settings, state_.appearance, state_.services, this);
+    });
+    connect(monthlyAction, &QAction::triggered, this, [this] {
+        const Selection& sel = state_.selection;
+        OpenMonthly(state_.store, state_.settings, state_.appearance, state_.services,
+                    {sel.SelectedMonth, sel.SelectedYear, state_.Today, state_.folder}, this);
     });
     connect(month, &MonthPanel::cellClicked, this, &MainWindow::SelectCell);
     connect(month, &MonthPanel::cellDoubleClicked, this, &MainWindow::StartReminder);

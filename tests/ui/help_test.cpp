@@ -19,6 +19,7 @@
 #include "help/ui/help_window.h"
 #include "holidays/ui/holidays_window.h"
 #include "main_window_fixture.h"
+#include "monthly/ui/monthly_window.h"
 #include "platform/controls.h"
 #include "popup/ui/popup_window.h"
 #include "scheduling/expansion.h"
@@ -276,6 +277,9 @@ TEST_F(HelpTest, F1InEachWindowOpensItsPage) {
     HolidaysWindow holidays(state->store, state->selection, state->settings, state->appearance,
                             services, kToday, cal);
     opens(&holidays, "holidays");
+    MonthlyWindow monthly(state->store, state->settings, state->appearance, services,
+                          {3, 2007, kToday, folder.path()}, cal);
+    opens(&monthly, "monthly");
     cal->aboutAction->trigger();
     opens(cal->findChild<About*>(), "help");
     opens(help, "help");

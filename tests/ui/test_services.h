@@ -2,6 +2,8 @@
 // Test answers for the program's modal questions, a fixed today and an instant pause, plus a
 // temporary data folder.
 
+#include <QImage>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <deque>
 #include <string>
@@ -20,16 +22,21 @@ struct ShownMessage {
 };
 
 class TestServices : public Services {
-public:
+  public:
     int today = 0;
     int pausedMilliseconds = 0;
-    std::deque<int> messageAnswers;          // answers for message boxes, in order
-    std::deque<DialogAnswer> scopeAnswers;   // answers for the scope dialog
-    std::vector<ShownMessage> messages;      // every message box shown
+    std::deque<int> messageAnswers;         // answers for message boxes, in order
+    std::deque<DialogAnswer> scopeAnswers;  // answers for the scope dialog
+    std::vector<ShownMessage> messages;     // every message box shown
     std::vector<ScopeQuestion> scopeQuestions;
     std::deque<std::optional<QColor>> colorAnswers;
     std::deque<std::optional<FontChoice>> fontAnswers;
     std::vector<QUrl> openedAddresses;       // every address handed to the desktop
+    PrintStatus printAnswer = PrintStatus::Printed;  // what the default printer does
+    std::vector<QImage> printedPages;
+    // When set, the default printer writes its pages to this PDF file (portrait unless the
+    // program turns it).
+    QString printerPdf;
 
     int Today() override { return today; }
     void Pause(int milliseconds) override { pausedMilliseconds += milliseconds; }
@@ -55,6 +62,15 @@ public:
         return answer;
     }
     void OpenAddress(const QUrl& address) override { openedAddresses.push_back(address); }
+    PrintStatus PrintPage(const QImage& page) override {
+        printedPages.push_back(page);
+        if (printerPdf.isEmpty()) return printAnswer;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printerPdf);
+        printer.setPageOrientation(QPageLayout::Portrait);
+        return PrintLandscapePage(printer, page);
+    }
     std::optional<FontChoice> ChooseFont(QWidget*, const FontChoice&) override {
         if (fontAnswers.empty()) return std::nullopt;
         auto answer = fontAnswers.front();
@@ -66,7 +82,7 @@ public:
 // A fresh data folder for one test. Like a user's ready data folder it holds a picture for
 // the first-run skin, so starting the main window shows no picture message.
 class DataFolder {
-public:
+  public:
     enum class Contents { DefaultSkinPicture, Empty };
     explicit DataFolder(Contents contents = Contents::DefaultSkinPicture);
     QString path() const { return dir_.path(); }
@@ -75,7 +91,7 @@ public:
     std::string read(const char* name) const;
     bool exists(const char* name) const;
 
-private:
+  private:
     QTemporaryDir dir_;
 };
 
