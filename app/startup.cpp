@@ -7,6 +7,7 @@
 #include "app/program_state.h"
 #include "appearance/colours_in_effect.h"
 #include "calendar/ui/main_window.h"
+#include "help/ui/help_key.h"
 #include "platform/instance_lock.h"
 #include "platform/running_copy.h"
 #include "platform/services.h"
@@ -63,6 +64,7 @@ bool Startup::Run(const QStringList& arguments) {
         return false;
     }
     runningCopy_ = std::make_unique<RunningCopy>(folder_);
+    HelpKey::Install();
 
     state_ = std::make_unique<ProgramState>(folder_, services_);
     ProgramState& state = *state_;
