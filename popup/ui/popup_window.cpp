@@ -17,10 +17,10 @@
 #include "platform/locale_names.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
+#include "popup/popup_plan.h"
 #include "scheduling/current_set.h"
 #include "scheduling/edit_delete.h"
 #include "scheduling/ui/scope_questions.h"
-#include "popup/popup_plan.h"
 #include "store/settings_file.h"
 
 namespace vestrino {
@@ -39,7 +39,7 @@ QPushButton* PictureButton(const QString& word, QWidget* parent) {
 }  // namespace
 
 PopupWindow::PopupWindow(ReminderStore& store, Settings& settings, Services& services, int today,
-                   QWidget* parent)
+                         QWidget* parent)
     : QWidget(parent), store_(store), settings_(settings), services_(services), today_(today) {
     setWindowTitle(QStringLiteral("                          Reminder"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -70,7 +70,9 @@ PopupWindow::PopupWindow(ReminderStore& store, Settings& settings, Services& ser
     connect(nextButton, &QPushButton::clicked, this, &PopupWindow::Next);
     connect(deleteButton, &QPushButton::clicked, this, &PopupWindow::DeleteShown);
     nextButton->installEventFilter(this);
+    deleteButton->setAutoDefault(true);  // Return presses Delete when it has the focus
     nextButton->setFocus();
+    CloseOnEscape(this);
 }
 
 void PopupWindow::Start() {
@@ -102,6 +104,10 @@ void PopupWindow::ShowNext() {
     const DueEntry& entry = dueList_[static_cast<size_t>(dueIndex_ - 1)];
     textBox->setText(FromCp1252(entry.record.text));
     headingLabel->setText(FromCp1252(DueHeading(entry, settings_.ukDates, SystemWeekdayNames())));
+    // Read out by screen readers as one line: the heading, then the reminder.
+    textBox->setAccessibleName(headingLabel->text());
+    textBox->setAccessibleDescription(textBox->text());
+    nextButton->setFocus();
 }
 
 void PopupWindow::Next() {
@@ -172,12 +178,14 @@ void PopupWindow::ApplyAppearance() {
         const QString name = QString::fromLatin1(skin->popupPicture.data(),
                                                  static_cast<qsizetype>(skin->popupPicture.size()));
         QPixmap loaded;
-        switch (LoadPictureChecked(QDir(QString::fromStdString(store_.folder())).filePath(name), loaded)) {
+        switch (LoadPictureChecked(QDir(QString::fromStdString(store_.folder())).filePath(name),
+                                   loaded)) {
             case PictureLoad::Loaded:
                 picture_ = loaded;
                 break;
             case PictureLoad::Missing:
-                services_.MessageBox(this, QString::fromLatin1(kSkinPictureFailed), MsgButtons::OK, MsgIcon::None);
+                services_.MessageBox(this, QString::fromLatin1(kSkinPictureFailed), MsgButtons::OK,
+                                     MsgIcon::None);
                 // In memory only: the settings file keeps its colour lines.
                 s.backgroundColor.Set(s.customBackgroundColor.value());
                 s.buttonsColor.Set(s.customButtonsColor.value());
