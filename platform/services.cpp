@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDate>
+#include <QDesktopServices>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QTimer>
+#include <cstdio>
 
 #include "store/day_number.h"
 
@@ -31,6 +33,8 @@ void Services::Pause(int milliseconds) {
 
 int Services::MessageBox(QWidget* parent, const QString& text, MsgButtons buttons, MsgIcon icon,
                          const QString& title) {
+    // Warnings also go to the standard error, for a start from a terminal or a login script.
+    if (icon == MsgIcon::Exclamation) std::fprintf(stderr, "Vestrino: %s\n", qPrintable(text));
     QMessageBox box(parent);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
@@ -77,6 +81,10 @@ std::optional<QColor> Services::ChooseColor(QWidget* parent, const QColor& initi
     const QColor chosen = QColorDialog::getColor(initial, parent);
     if (!chosen.isValid()) return std::nullopt;
     return chosen;
+}
+
+void Services::OpenAddress(const QUrl& address) {
+    QDesktopServices::openUrl(address);
 }
 
 PrintStatus Services::PrintPage(const QImage& page) {
