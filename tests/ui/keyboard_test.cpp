@@ -291,6 +291,36 @@ TEST_F(KeyboardTest, DialogsAnswerReturnAndEscape) {
     }
 }
 
+TEST_F(KeyboardTest, ConfigurationSkinsAreOneGroupForTheArrowsAndTabReachesBothBars) {
+    Start("", DayNumber(2007, 3, 10));
+    cal->OpenConfiguration();
+    ConfigurationWindow* configuration = cal->configurationWindow;
+    ASSERT_NE(configuration, nullptr);
+    Activate(configuration);
+    // The arrow moves to the skin beside and picks it, as a click does.
+    configuration->skinButtons[0]->setFocus();
+    Press(Qt::Key_Right);
+    const auto& skins = configuration->skinButtons;
+    const auto moved = std::find(skins.begin(), skins.end(), Focus());
+    ASSERT_NE(moved, skins.end());
+    ASSERT_NE(moved, skins.begin());
+    EXPECT_TRUE((*moved)->isChecked());
+    EXPECT_EQ(state().settings.skinIndex.value(), moved - skins.begin());
+    // Tab from the skins reaches both bars, and an arrow steps the one it reached.
+    bool bootBar = false, previewBar = false;
+    for (int i = 0; i < 40 && !(bootBar && previewBar); ++i) {
+        Press(Qt::Key_Tab);
+        bootBar = bootBar || Focus() == configuration->bootCountBar;
+        previewBar = previewBar || Focus() == configuration->previewDaysBar;
+    }
+    EXPECT_TRUE(bootBar);
+    EXPECT_TRUE(previewBar);
+    configuration->previewDaysBar->setFocus();
+    const int before = configuration->previewDaysBar->value();
+    Press(Qt::Key_Up);
+    EXPECT_NE(configuration->previewDaysBar->value(), before);
+}
+
 TEST_F(KeyboardTest, MenusHaveAccessKeysAndF10OpensTheFirstMenu) {
     Start("", DayNumber(2007, 3, 15));
     for (QAction* action : cal->menuBar()->actions())
