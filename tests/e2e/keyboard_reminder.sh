@@ -4,12 +4,10 @@
 # bars, Return on "Set Reminder" writes it, and Alt+X (the Exit menu's access key) ends.
 set -euo pipefail
 vestrino="$(realpath "$1")"
-make_skins="$(realpath "$2")"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 data="$(mktemp -d)"
 expected="$(mktemp)"
 trap 'rm -rf "$data" "$expected"' EXIT
-"$root/scripts/prepare_data_folder.sh" "$make_skins" "$data" >/dev/null
 cd "$data"
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$root/tests/e2e/lib/lsan.supp"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
@@ -29,7 +27,7 @@ done > "$expected"
 
 xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1024x768x24 -noreset" bash -c '
     set -euo pipefail
-    faketime "2009-12-01 12:00:00" "$0" & pid=$!
+    faketime "2009-12-01 12:00:00" "$0" --data-folder "$1" & pid=$!
     main=""
     for _ in $(seq 1 100); do
         main=$(xdotool search --onlyvisible --name "Vestrino" 2>/dev/null | head -n1 || true)
@@ -57,7 +55,7 @@ xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1024x768x24 -noreset" bash 
         sleep 0.1
     done
     echo "still running after Alt+X"; kill $pid; exit 1
-' "$vestrino"
+' "$vestrino" "$data"
 
 cmp -s "$expected" vestrino.dat || { echo "vestrino.dat differs:"; diff "$expected" vestrino.dat; exit 1; }
 echo "keyboard reminder test passed"
