@@ -136,10 +136,17 @@ void Custom::HScroll2_Change() {
     const CustomWindowValues v = Values();
     const IntervalCheck check = CheckIntervalChange(v.unit, v.daysPerCycle, v.interval);
     if (check.corrected) {
-        state_.services.MessageBox(this, QString::fromLatin1(check.message.c_str()), MsgButtons::OK,
-                                   MsgIcon::Information);
         // The saved unit follows the correction even if the window is then closed unsaved.
         state_.customCycle.unit = v.unit;
+        // The bar goes back at once (that change finds nothing to report); the message waits
+        // until the press on the bar has ended, and one at a time is enough.
+        if (!intervalMessagePending_) {
+            intervalMessagePending_ = true;
+            HScroll2->AfterPress([this, message = QString::fromLatin1(check.message.c_str())] {
+                state_.services.MessageBox(this, message, MsgButtons::OK, MsgIcon::Information);
+                intervalMessagePending_ = false;
+            });
+        }
         HScroll2->setValue(check.interval);
     }
     Text1_Change();

@@ -50,6 +50,7 @@ class Custom : public QWidget {
     CustomWindowValues Values() const;
 
     ProgramState& state_;
+    bool intervalMessagePending_ = false;  // a correction's message waits or is open
 };
 
 }  // namespace vestrino
