@@ -74,6 +74,22 @@ void Cal::ApplyUserFont() {
     }
 }
 
+void Cal::AppearanceChanged() {
+    appearanceStale_ = true;
+    surface_->update();
+}
+
+// The whole look again, as after a save: the skin's colours with their contrast, then the
+// grid's own colours over the font colour (past days grey, the picked day and month red).
+void Cal::ApplyAppearance() {
+    appearanceStale_ = false;
+    viewchange_cal();
+    for (int i = 0; i < kGridCells; ++i) PaintCell(i);
+    MarkPickedCell();
+    ColourMonthButtons(state_.selection.SelectedMonth - 1);
+    ColourListing();
+}
+
 SkinSurface& Cal::skinSurface() {
     if (skinSurface_ == nullptr) skinSurface_ = new SkinSurface(surface_, Shape1, this);
     return *skinSurface_;

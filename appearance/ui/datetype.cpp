@@ -266,6 +266,7 @@ void Datetype::PickCustomColour(SettingValue<int>& colour, QLabel* sample) {
     if (!chosen) return;
     colour.Set(ToVbColor(*chosen));
     ShowColour(sample, colour.value());
+    cal_.AppearanceChanged();
 }
 
 void Datetype::Command5_Click() {
@@ -281,11 +282,13 @@ void Datetype::Command5_Click() {
     s.userFontItalic.Set(chosen->italic);
     s.userFontColor.Set(chosen->color.isValid() ? ToVbColor(chosen->color) : 0);
     cal_.ApplyUserFont();
+    cal_.AppearanceChanged();
 }
 
 void Datetype::Command6_Click() {
     ResetDefaultFont(state_.settings);
     cal_.ApplyUserFont();
+    cal_.AppearanceChanged();
 }
 
 void Datetype::VScroll1_Change() {

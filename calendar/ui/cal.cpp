@@ -94,6 +94,8 @@ void Cal::BuildControls() {
     PlaceTwips(Text4, 4665, 930, 3165, 375);
     Text5 = new TextBox(s);
     Text5->setDiscardEnter(true);
+    // The record browser's bar stands beside it; a second bar of its own would only confuse.
+    Text5->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PlaceTwips(Text5, 4665, 1290, 3165, 1950);
     VScroll2 = new ScrollBar(Qt::Vertical, s);
     VScroll2->setRange(1, 1000);
@@ -220,6 +222,11 @@ void Cal::Combo1_DropDown() {
 }
 
 bool Cal::eventFilter(QObject* watched, QEvent* event) {
+    // Applied after the paint, not inside it: applying may show a message.
+    if (watched == surface_ && event->type() == QEvent::Paint && appearanceStale_) {
+        appearanceStale_ = false;
+        QMetaObject::invokeMethod(this, &Cal::ApplyAppearance, Qt::QueuedConnection);
+    }
     if (watched == surface_ && event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         Form_MouseDown(mouse->position().toPoint().x(), mouse->position().toPoint().y());

@@ -24,7 +24,7 @@ class SkinSurface;
 
 class Cal : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit Cal(ProgramState& state, QWidget* parent = nullptr);
 
     // Start-up steps after the reminders are loaded: the type list, fonts, appearance, today's
@@ -44,11 +44,14 @@ public:
     // The month shown: which cells hold a day, which of those have lines, which are past.
     const MonthGrid& monthGrid() const { return grid_; }
 
-private:
+  private:
     void PaintCell(int index);
+    void ColourMonthButtons(int index);
+    void MarkPickedCell();
+    void ColourListing();
     MonthGrid grid_;
 
-public:
+  public:
     // ---- day listing and record browser
     void Label1_Click(int index);
     void VScroll2_Change();
@@ -63,10 +66,10 @@ public:
     void Command2_Click();
     void Text2_MouseDown();
 
-private:
+  private:
     ReminderSearch search_;  // the last hit, kept for the run
 
-public:
+  public:
     // ---- entry panel and new reminders
     void Label1_DblClick(int index);
     void Combo1_Click();
@@ -86,6 +89,9 @@ public:
     void colorformat_cal();
     void autocontrast_cal();
     void ApplyUserFont();
+    // The font or the colours changed: the whole look is applied again at the next paint.
+    void AppearanceChanged();
+    void ApplyAppearance();
     // The skin's picture and grid backdrop behind the controls; made on first use.
     SkinSurface& skinSurface();
     SkinSurface* skinSurface_ = nullptr;
@@ -134,20 +140,26 @@ public:
 
     QWidget* surface() const { return surface_; }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void BuildControls();
     void BuildMenus();
     void ConnectControls();
     void Form_MouseDown(int x, int y);
     void NewReminder();
     void DeleteRecord();
+    void AskForText(TextBox* box);
+    // Shows why and returns true when `text` holds characters the reminder file cannot hold.
+    bool RefuseUnstorableText(const QString& text);
+    // Lists the picked day again from the table.
+    void ListPickedDay();
 
     ProgramState& state_;
     QWidget* surface_;
     QPixmap picture_;
+    bool appearanceStale_ = false;
 };
 
 }  // namespace vestrino

@@ -34,12 +34,17 @@ void Cal::Fill_Box(int xmon, int xyear, int xday) {
     if (pick >= 0) Label1_Click(pick);
 }
 
-void Cal::Command1_Click(int index) {
+// The month buttons in the contrast colour of the shapes, the month shown in red.
+void Cal::ColourMonthButtons(int index) {
     const int shapesText =
         static_cast<int>(textcontrast(static_cast<Colour>(state_.settings.shapesColor.value())));
     state_.appearance.ShapesTextColor = shapesText;
     for (QPushButton* button : Command1) SetTextColor(button, shapesText);
-    SetTextColor(Command1[static_cast<size_t>(index)], kPickedText);
+    if (index >= 0 && index < 12) SetTextColor(Command1[static_cast<size_t>(index)], kPickedText);
+}
+
+void Cal::Command1_Click(int index) {
+    ColourMonthButtons(index);
     state_.selection.SelectedMonth = index + 1;
     Selection& sel = state_.selection;
     Fill_Box(sel.SelectedMonth, sel.SelectedYear, sel.SelectedDay);

@@ -35,19 +35,20 @@ void Cal::Label1_Click(int index) {
     if (sel.SelectedCell != -1) PaintCell(sel.SelectedCell);
     sel.SelectedCell = index;
     sel.SelectedDay = cell.day;
-    ClickLabel* label = Label1[static_cast<size_t>(index)];
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    SetTextColor(label, kPickedText);
+    MarkPickedCell();
 
     const int day = DayNumber(sel.SelectedYear, sel.SelectedMonth, sel.SelectedDay);
     setWindowTitle(QStringLiteral(" Vestrino - ") + LongDateText(day));
     Label12->setText(QString::number(sel.SelectedYear));
     ApplyEditMode();
     Command3->setPressed(false);  // a pick always leaves edit mode
+    // Only a double-click readies "Set Reminder"; with an empty file the step above stops
+    // before doing it, and the hint now in the box must never be saved as a reminder.
+    Command4->setEnabled(false);
 
     sel.SelectedDayNumber = day;
     const Settings& settings = state_.settings;
-    SetTextColor(Text1, day < state_.Today ? kPastDayText : settings.userFontColor.value());
+    ColourListing();
     const DayListing listing = ListDay(state_.store.table(), day, cell.marked, state_.Today,
                                        settings.ukDates, SystemWeekdayNames());
     if (listing.kind != ListingKind::Reminders) {
@@ -57,6 +58,20 @@ void Cal::Label1_Click(int index) {
     }
     Label4->setText(QStringLiteral("Scheduled Reminders"));
     Text1->setText(BoxText(listing.text));
+}
+
+void Cal::MarkPickedCell() {
+    const int index = state_.selection.SelectedCell;
+    if (index < 0 || index >= kGridCells) return;
+    ClickLabel* label = Label1[static_cast<size_t>(index)];
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    SetTextColor(label, kPickedText);
+}
+
+// A past day's listing is grey.
+void Cal::ColourListing() {
+    const int day = state_.selection.SelectedDayNumber;
+    SetTextColor(Text1, day < state_.Today ? kPastDayText : state_.settings.userFontColor.value());
 }
 
 void Cal::VScroll2_Change() {
@@ -72,11 +87,21 @@ void Cal::VScroll2_Scroll() {
     const Record& record = table[static_cast<size_t>(row - 1)];
     Text4->setText(
         FromCp1252(BrowserDateLine(record, state_.settings.ukDates, SystemWeekdayNames())));
-    Text5->setText(FromCp1252(record.text));  // Text5_Change keeps EditText
+    // A lone line's mark is not shown, so nothing can be typed behind it; EditText and a save
+    // put it back.
+    std::string shown = record.text;
+    if (EndsWithLoneMark(shown)) shown.pop_back();
+    Text5->setText(FromCp1252(shown));  // Text5_Change keeps EditText
 }
 
 void Cal::Text5_Change() {
-    state_.selection.EditText = ToCp1252(Text5->text());
+    std::string text = ToCp1252(Text5->text());
+    const ReminderTable& table = state_.store.table();
+    const int row = state_.selection.CurrentRecord;
+    const bool lone = row >= 1 && row <= static_cast<int>(table.size()) &&
+                      EndsWithLoneMark(table[static_cast<size_t>(row) - 1].text);
+    if (lone && !EndsWithLoneMark(text)) text += kLoneMark;
+    state_.selection.EditText = text;
 }
 
 void Cal::ApplyEditMode() {

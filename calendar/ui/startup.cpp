@@ -94,6 +94,13 @@ bool Startup::Run(const QStringList& arguments) {
     state.selection.StartDay = DayNumber(date.year, date.month, date.day);
     if (read.firstRun) cal_->FirstRunSave();
     cal_->ShowToday();
+    // The main window starts in the middle of the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        cal_->adjustSize();
+        QRect place = cal_->geometry();
+        place.moveCenter(screen->availableGeometry().center());
+        cal_->move(place.topLeft());
+    }
     cal_->show();
     return true;
 }

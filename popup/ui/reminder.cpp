@@ -137,7 +137,7 @@ void Reminder::loadreminders() {
 }
 
 void Reminder::Command1_Click() {
-    if (!finished_) loadreminders();
+    if (!finished_ && !pausing_) loadreminders();
 }
 
 void Reminder::Command1_KeyPress(int keyAscii) {
@@ -145,6 +145,8 @@ void Reminder::Command1_KeyPress(int keyAscii) {
 }
 
 void Reminder::Command2_Click() {
+    // Clicks during the pause after a deletion would skip a line before it was ever shown.
+    if (pausing_) return;
     if (finished_ || dueIndex_ < 1 || dueIndex_ > static_cast<int>(dueList_.size())) return;
     const Record& shown = dueList_[static_cast<size_t>(dueIndex_ - 1)].record;
     const std::string text = shown.text;
@@ -187,7 +189,9 @@ void Reminder::Command2_Click() {
     // A failed write leaves the file and the line on display as they were.
     if (!ReportWrite(store.Rewrite(kept, false))) return;
     Text1->setText(message);
+    pausing_ = true;
     state_.services.Pause(1000);
+    pausing_ = false;
     if (finished_) return;  // closed during the pause
 
     store.ReadDataFile();

@@ -69,6 +69,7 @@ class Reminder : public QWidget {
     int daysSinceLastPopup_ = 0;
     QPixmap picture_;
     bool finished_ = false;
+    bool pausing_ = false;  // the second after a deletion: Next and Delete wait
 };
 
 }  // namespace vestrino

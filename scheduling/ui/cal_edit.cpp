@@ -10,6 +10,7 @@
 #include "scheduling/current_set.h"
 #include "scheduling/edit_delete.h"
 #include "scheduling/purge.h"
+#include "scheduling/reminder_text.h"
 #include "store/day_number.h"
 
 namespace vestrino {
@@ -68,7 +69,14 @@ void Cal::SaveEdit() {
         ResetReminderEntry();
         return;
     }
+    if (RefuseUnstorableText(Text5->text())) return;
     const std::string newText = ToCp1252(Text5->text());
+    // Like a new reminder, an edited text needs more than blanks (a lone line's mark is no text).
+    const std::string typed = NormalizeReminderText(newText);
+    if (typed.find_first_not_of(kLoneMark) == std::string::npos) {
+        AskForText(Text5);
+        return;
+    }
 
     if (EndsWithLoneMark(table[static_cast<size_t>(row) - 1].text)) {
         const int answer = state_.services.MessageBox(
@@ -80,6 +88,7 @@ void Cal::SaveEdit() {
         if (answer == kAnswerOK)
             ReportWrite(state_.store.Rewrite(EditLoneLine(table, row, newText), false));
         ResetReminderEntry();
+        ListPickedDay();
         return;
     }
 
@@ -101,6 +110,7 @@ void Cal::SaveEdit() {
     }
     ResetRecordBrowser();
     Command3->setPressed(false);
+    ListPickedDay();
 }
 
 void Cal::Command5_Click() {
@@ -110,6 +120,10 @@ void Cal::Command5_Click() {
     }
     // "Clear": the entry panel goes back to rest and the picked day is listed again.
     ResetReminderEntry();
+    ListPickedDay();
+}
+
+void Cal::ListPickedDay() {
     if (state_.selection.SelectedCell >= 0) Label1_Click(state_.selection.SelectedCell);
 }
 

@@ -8,6 +8,7 @@
 #include "scheduling/reminder_text.h"
 #include "scheduling/ui/custom.h"
 #include "store/day_number.h"
+#include "store/text_codec.h"
 
 namespace vestrino {
 namespace {
@@ -28,15 +29,29 @@ constexpr TypeRows kCycleRows[] = {
     {"# of quarters", 1, 89, 89}, {"# of \xc2\xbd years", 1, 0, 182}, {"# of years", 1, 0, 364},
 };
 
+}  // namespace
+
 // Empty-text feedback: the hint stays for a second while the window keeps running, then the
 // box is empty again for typing.
-void AskForText(TextBox* box, Services& services) {
+void Cal::AskForText(TextBox* box) {
     box->setText(QStringLiteral("Enter some text"));
-    services.Pause(1000);
+    state_.services.Pause(1000);
     box->setText(QString());
 }
 
-}  // namespace
+// The reminder file is Windows-1252 (files of the Windows program rely on it): a character
+// it cannot hold is refused before anything is written, and the text stays to be changed.
+bool Cal::RefuseUnstorableText(const QString& text) {
+    const std::string missing = CharactersWithoutCp1252(text.toStdString());
+    if (missing.empty()) return false;
+    state_.services.MessageBox(
+        this,
+        QStringLiteral("The reminder file cannot hold these characters: %1\n\nPlease change or "
+                       "remove them.")
+            .arg(QString::fromStdString(missing)),
+        MsgButtons::OK, MsgIcon::Exclamation);
+    return true;
+}
 
 void Cal::Label1_DblClick(int) {
     Command3->setPressed(false);
@@ -178,10 +193,11 @@ void Cal::NewReminder() {
     const int year = sel.SelectedYear;
     sel.StartDay = DayNumber(year, month, day);
 
+    if (RefuseUnstorableText(Text1->text())) return;
     // Line breaks become blanks, so a text that was only blanks and breaks counts as empty.
     const std::string text = NormalizeReminderText(ToCp1252(Text1->text()));
     if (text.empty()) {
-        AskForText(Text1, state_.services);
+        AskForText(Text1);
         return;
     }
     Text1->setText(FromCp1252(text));

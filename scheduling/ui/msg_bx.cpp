@@ -1,7 +1,9 @@
 #include "scheduling/ui/msg_bx.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 #include "platform/controls.h"
 
@@ -32,6 +34,11 @@ MsgBx::MsgBx(const ScopeQuestion& question, QWidget* parent) : QDialog(parent) {
     PlaceTwips(Command4, 3278, 840, 1185, 375);
     PlaceTwips(Command3, 4628, 840, 1185, 375);
     Command4->setEnabled(question.currentSetEnabled);
+    // Enter must never delete or change lines by accident: Cancel has the focus and is the
+    // default button; the others answer only to a click or to Space.
+    for (QPushButton* b : {Command1, Command2, Command4}) b->setAutoDefault(false);
+    Command3->setDefault(true);
+    Command3->setFocus();
 
     connect(Command1, &QPushButton::clicked, this, [this] { Answer(DialogAnswer::All); });
     connect(Command2, &QPushButton::clicked, this, [this] { Answer(DialogAnswer::One); });
@@ -42,6 +49,14 @@ MsgBx::MsgBx(const ScopeQuestion& question, QWidget* parent) : QDialog(parent) {
 void MsgBx::Answer(DialogAnswer answer) {
     answer_ = answer;
     accept();
+}
+
+void MsgBx::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Centred on the screen, not over the window that asks.
+    const QScreen* screen =
+        parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (screen) move(screen->availableGeometry().center() - frameGeometry().center() + pos());
 }
 
 DialogAnswer Services::AskScope(QWidget* parent, const ScopeQuestion& question) {

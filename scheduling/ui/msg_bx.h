@@ -12,7 +12,7 @@ namespace vestrino {
 
 class MsgBx : public QDialog {
     Q_OBJECT
-public:
+  public:
     MsgBx(const ScopeQuestion& question, QWidget* parent);
     DialogAnswer answer() const { return answer_; }
 
@@ -22,7 +22,10 @@ public:
     QPushButton* Command3;  // Cancel
     QLabel* Label1;
 
-private:
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
     void Answer(DialogAnswer answer);
     // A close by the window manager leaves the answer at Cancel.
     DialogAnswer answer_ = DialogAnswer::Cancel;

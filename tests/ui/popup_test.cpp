@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "calendar/ui/program_state.h"
 #include "calendar/ui/startup.h"
@@ -313,6 +314,34 @@ TEST_F(PopupTest, DeletePathsRewriteTheFile) {
     EXPECT_EQ(popup->Text1->text(), "Deleted One Occurrence");
     EXPECT_TRUE(popup->finished());
     EXPECT_EQ(finishedSignals, 1);
+}
+
+// Clicks during the second after a deletion are ignored, so no due line is passed unseen.
+TEST_F(PopupTest, NextAndDeleteWaitForThePauseAfterADeletion) {
+    const std::string data =
+        Line(kToday, "1", "First") + Line(kToday, "1", "Second") + Line(kToday, "1", "Third");
+    Reminder* popup = Start(data);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->Text1->text(), "First");
+    services.scopeAnswers = {DialogAnswer::One, DialogAnswer::One};
+    QString shownDuringPause;
+    bool clicked = false;
+    services.duringPause = [&] {
+        if (std::exchange(clicked, true)) return;
+        popup->Command2->click();  // a double-click on Delete
+        popup->Command1->click();
+        shownDuringPause = popup->Text1->text();
+    };
+    popup->Command2->click();
+    EXPECT_EQ(shownDuringPause, "Deleted One Occurrence");
+    EXPECT_EQ(services.scopeQuestions.size(), 1u);
+    EXPECT_EQ(popup->dueIndex(), 2);
+    EXPECT_EQ(popup->Text1->text(), "Second");
+    EXPECT_EQ(folder.read("vestrino.dat"),
+              Line(kToday, "1", "Second") + Line(kToday, "1", "Third"));
+
+    popup->Command1->click();
+    EXPECT_EQ(popup->Text1->text(), "Third");
 }
 
 TEST_F(PopupTest, CancelWritesNothingAndKeepsTheLine) {
