@@ -10,7 +10,7 @@
 
 #include "calendar/month_grid.h"
 #include "calendar/search.h"
-#include "calendar/ui/program_state.h"
+#include "calendar/ui/main_window_state.h"
 #include "platform/controls.h"
 
 class QAction;
@@ -24,15 +24,13 @@ class SkinSurface;
 
 class Cal : public QMainWindow {
     Q_OBJECT
-  public:
-    explicit Cal(ProgramState& state, QWidget* parent = nullptr);
+public:
+    explicit Cal(const MainWindowState& state, QWidget* parent = nullptr);
 
     // Start-up steps after the reminders are loaded: the type list, fonts, appearance, today's
     // month with today picked.
     void ShowToday();
 
-    // First run: the configuration's save step without showing its window.
-    void FirstRunSave();
     // Shows a message box for a failed save; true when the write went through.
     bool ReportWrite(const WriteResult& result);
 
@@ -156,7 +154,7 @@ class Cal : public QMainWindow {
     // Lists the picked day again from the table.
     void ListPickedDay();
 
-    ProgramState& state_;
+    MainWindowState state_;
     QWidget* surface_;
     QPixmap picture_;
     bool appearanceStale_ = false;

@@ -59,10 +59,10 @@ void MsgBx::showEvent(QShowEvent* event) {
     if (screen) move(screen->availableGeometry().center() - frameGeometry().center() + pos());
 }
 
-DialogAnswer Services::AskScope(QWidget* parent, const ScopeQuestion& question) {
+int Services::AskScope(QWidget* parent, const ScopeQuestion& question) {
     MsgBx dialog(question, parent);
     dialog.exec();
-    return dialog.answer();
+    return static_cast<int>(dialog.answer());
 }
 
 }  // namespace vestrino

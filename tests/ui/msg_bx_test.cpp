@@ -29,7 +29,7 @@ DialogAnswer AnswerWithKey(const ScopeQuestion& question, int key, QWidget* pare
         if (dialog->isVisible()) dialog->close();  // the key did nothing: fail, not hang
     });
     Services services;
-    return services.AskScope(parent, question);
+    return static_cast<DialogAnswer>(services.AskScope(parent, question));
 }
 
 const ScopeQuestion kDelete{QStringLiteral("Delete Reminders"),

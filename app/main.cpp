@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QDir>
 
-#include "calendar/ui/startup.h"
+#include "app/startup.h"
 #include "platform/services.h"
 #include "platform/system.h"
 #include "popup/ui/reminder.h"
