@@ -42,14 +42,14 @@ public:
     // The month shown: which cells hold a day, which of those have lines, which are past.
     const MonthGrid& monthGrid() const { return grid_; }
 
-  private:
+private:
     void PaintCell(int index);
     void ColourMonthButtons(int index);
     void MarkPickedCell();
     void ColourListing();
     MonthGrid grid_;
 
-  public:
+public:
     // ---- day listing and record browser
     void Label1_Click(int index);
     void VScroll2_Change();
@@ -64,10 +64,10 @@ public:
     void Command2_Click();
     void Text2_MouseDown();
 
-  private:
+private:
     ReminderSearch search_;  // the last hit, kept for the run
 
-  public:
+public:
     // ---- entry panel and new reminders
     void Label1_DblClick(int index);
     void Combo1_Click();
@@ -138,10 +138,10 @@ public:
 
     QWidget* surface() const { return surface_; }
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void BuildControls();
     void BuildMenus();
     void ConnectControls();

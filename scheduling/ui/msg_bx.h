@@ -13,7 +13,7 @@ namespace vestrino {
 
 class MsgBx : public QDialog {
     Q_OBJECT
-  public:
+public:
     MsgBx(const ScopeQuestion& question, QWidget* parent);
     DialogAnswer answer() const { return answer_; }
 
@@ -23,10 +23,10 @@ class MsgBx : public QDialog {
     QPushButton* Command3;  // Cancel
     QLabel* Label1;
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
 
-  private:
+private:
     void Answer(DialogAnswer answer);
     // A close by the window manager leaves the answer at Cancel.
     DialogAnswer answer_ = DialogAnswer::Cancel;
