@@ -148,14 +148,14 @@ void Cal::BuildMenus() {
     help->addSeparator();
     mnuAbout = help->addAction(QStringLiteral("About"));
     // These windows come later; until then their entries are shown but cannot be chosen.
-    for (QAction* later : {mnuHolidays, mnuMonthly, mnuContents, mnuTips, mnuAbout})
-        later->setEnabled(false);
+    for (QAction* later : {mnuMonthly, mnuContents, mnuTips, mnuAbout}) later->setEnabled(false);
 }
 
 void Cal::ConnectControls() {
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(mnupurgsort, &QAction::triggered, this, &Cal::mnupurgsort_Click);
     connect(mnuConfig, &QAction::triggered, this, &Cal::mnuConfig_Click);
+    connect(mnuHolidays, &QAction::triggered, this, &Cal::mnuHolidays_Click);
     for (int i = 0; i < 37; ++i) {
         connect(Label1[i], &ClickLabel::Click, this, [this, i] { Label1_Click(i); });
         connect(Label1[i], &ClickLabel::DblClick, this, [this, i] { Label1_DblClick(i); });
