@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "calendar/ui/cal.h"
+#include "calendar/ui/main_window.h"
 #include "app/startup.h"
 #include "platform/services.h"
 #include "store/day_number.h"
@@ -83,14 +83,14 @@ void WindowFillMonth(benchmark::State& state) {
     if (startup.mainWindow() == nullptr) return state.SkipWithError("no main window");
     if (startup.state().store.recordCount() != kFullFile)
         return state.SkipWithError("file not loaded");
-    Cal& cal = *startup.mainWindow();
+    MainWindow& cal = *startup.mainWindow();
     Selection& sel = startup.state().selection;
     const CivilDate last = DateOf(std::stoi(startup.state().store.table().back().showDay));
     sel.SelectedMonth = state.range(0) == 0 ? 1 : last.month;
     sel.SelectedYear = state.range(0) == 0 ? 2000 : last.year;
     sel.SelectedDay = 15;
-    for (auto _ : state) cal.Fill_Box(sel.SelectedMonth, sel.SelectedYear, sel.SelectedDay);
-    if (cal.Text1->text().isEmpty()) state.SkipWithError("nothing listed");
+    for (auto _ : state) cal.ShowMonth(sel.SelectedMonth, sel.SelectedYear, sel.SelectedDay);
+    if (cal.dayText->text().isEmpty()) state.SkipWithError("nothing listed");
 }
 BENCHMARK(WindowFillMonth)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -99,14 +99,14 @@ BENCHMARK(WindowFillMonth)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void WindowSearchPress(benchmark::State& state) {
     Startup& startup = Started();
     if (startup.mainWindow() == nullptr) return state.SkipWithError("no main window");
-    Cal& cal = *startup.mainWindow();
+    MainWindow& cal = *startup.mainWindow();
     bool upper = false;
     for (auto _ : state) {
         state.PauseTiming();
-        cal.Text2->setText(upper ? QStringLiteral("NEEDLE") : QStringLiteral("needle"));
+        cal.search->searchBox->setText(upper ? QStringLiteral("NEEDLE") : QStringLiteral("needle"));
         upper = !upper;
         state.ResumeTiming();
-        cal.Command2_Click();
+        cal.search->SearchNext();
     }
     if (startup.state().selection.SelectedDayNumber !=
         std::stoi(startup.state().store.table().back().showDay))

@@ -48,9 +48,9 @@ void Walk(const ReminderRequest& r, Sink& sink) {
 
     // Types 2..7: N occurrences of C days, P previews before each; one occurrence of one
     // day is a lone line.
-    const int n = r.hScroll1;
-    const int c = r.hScroll3;
-    const int p = r.hScroll4;
+    const int n = r.count;
+    const int c = r.daysPerOccurrence;
+    const int p = r.previewDays;
     auto occurrence = [&](Day day, bool mayBeLone) {
         if (p != 0) sink.Previews(day, p);
         if (mayBeLone && c == 1 && n == 1)
@@ -61,20 +61,20 @@ void Walk(const ReminderRequest& r, Sink& sink) {
 
     switch (r.type) {
         case kOneDayOnly:
-            if (r.hScroll1 > 0) {
-                sink.Previews(start, r.hScroll1);
+            if (r.previewDays > 0) {
+                sink.Previews(start, r.previewDays);
                 sink.Occurrences(start, 1);
             } else {
                 sink.Lone(start, true);
             }
             break;
         case kDaily:
-            if (r.hScroll3 == 0 && r.hScroll1 == 1) {
+            if (r.previewDays == 0 && r.daysPerOccurrence == 1) {
                 sink.Lone(start, false);
             } else {
-                sink.Occurrences(start, r.hScroll1);
+                sink.Occurrences(start, r.daysPerOccurrence);
             }
-            if (r.hScroll3 >= 1) sink.Previews(start, r.hScroll3);
+            if (r.previewDays >= 1) sink.Previews(start, r.previewDays);
             break;
         case kWeekly:
             for (Day w = 0; w < n; ++w) occurrence(start + 7 * w, true);
@@ -90,8 +90,7 @@ void Walk(const ReminderRequest& r, Sink& sink) {
             }
             break;
         case kBiMonthly: {
-            const int count = r.hScroll1 / 2;
-            for (Day i = 1; i <= count; ++i) {
+            for (Day i = 1; i <= n; ++i) {
                 if (m > 12) {
                     m %= 12;
                     ++y;
@@ -159,14 +158,13 @@ long long OccurrenceCount(const ReminderRequest& r) {
         case kOneDayOnly:
         case kDaily:
             return 1;
-        case kBiMonthly:
-            return r.hScroll1 / 2;
         case kWeekly:
+        case kBiMonthly:
         case kMonthly:
         case kQuarterly:
         case kSemiAnnually:
         case kAnnually:
-            return r.hScroll1;
+            return r.count;
         case kCustomCycle:
             return r.custom.cycles;
         default:
@@ -244,6 +242,30 @@ std::vector<Record> ExpandReminder(const ReminderRequest& request) {
     Builder builder{request.text, {}};
     Walk(request, builder);
     return std::move(builder.lines);
+}
+
+void ReadCountRows(ReminderRequest& request, int row1, int row2, int row3) {
+    switch (request.type) {
+        case kOneDayOnly:
+            request.previewDays = row1;
+            break;
+        case kDaily:
+            request.daysPerOccurrence = row1;
+            request.previewDays = row2;
+            break;
+        case kWeekly:
+        case kMonthly:
+        case kBiMonthly:
+        case kQuarterly:
+        case kSemiAnnually:
+        case kAnnually:
+            request.count = request.type == kBiMonthly ? row1 / 2 : row1;
+            request.daysPerOccurrence = row2;
+            request.previewDays = row3;
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace vestrino

@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "appearance/ui/appearance_state.h"
+#include "appearance/ui/appearance.h"
 #include "calendar/selection.h"
 #include "holidays/holiday_save.h"
 #include "platform/colors.h"
@@ -163,17 +163,15 @@ void HolidaysWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void HolidaysWindow::ApplyColours() {
+    AppearanceRoles roles;
+    roles.faces = {this};
+    roles.buttons = {saveButton};
+    roles.captions = {instructions, previewDaysCaption, previewDaysValue, yearsCaption,
+                      yearsValue};
+    vestrino::ApplyColours(roles, settings_);
+    ApplyTextColours(roles, appearance_);
     const int back = settings_.backgroundColor.value();
     const int backText = appearance_.BackgroundTextColor;
-    QPalette face = palette();
-    face.setColor(QPalette::Window, FromVbColor(back));
-    setPalette(face);
-    setAutoFillBackground(true);
-    SetBackColor(saveButton, settings_.buttonsColor.value());
-    SetTextColor(saveButton, appearance_.ButtonsTextColor);
-    for (QLabel* label :
-         {instructions, previewDaysCaption, previewDaysValue, yearsCaption, yearsValue})
-        SetTextColor(label, backText);
     // The boxes take the window's colours around their squares; the squares stay white so
     // that a tick reads on every skin.
     for (QCheckBox* box : holidayBoxes) {

@@ -34,9 +34,9 @@ class CellPlacement : public CalWindowTest, public ::testing::WithParamInterface
 TEST_P(CellPlacement, DaysFillTheirWeekdayColumnsAndTheRestStaysBare) {
     const Placement p = GetParam();
     Start("");
-    cal->Fill_Box(p.month, p.year, 0);
+    cal->ShowMonth(p.month, p.year, 0);
     for (int i = 0; i < kGridCells; ++i) {
-        const QLabel* cell = cal->Label1[static_cast<size_t>(i)];
+        const QLabel* cell = cal->month->dayCells[static_cast<size_t>(i)];
         const int day = i - p.firstCell + 1;
         if (day >= 1 && day <= p.days) {
             EXPECT_EQ(cell->text(), QString::number(day)) << "cell " << i;
@@ -68,10 +68,10 @@ TEST_P(DayThirtyOne, KeepsTheThirtyFirstOrFallsBackToTheFirst) {
     Start("");
     Selection& sel = state->selection;
     sel.SelectedDay = 31;
-    cal->Command1_Click(0);
+    cal->PickMonth(0);
     ASSERT_EQ(sel.SelectedDay, 31);
 
-    cal->Command1_Click(GetParam().toMonth - 1);
+    cal->PickMonth(GetParam().toMonth - 1);
     EXPECT_EQ(sel.SelectedMonth, GetParam().toMonth);
     EXPECT_EQ(sel.SelectedDay, GetParam().pickedDay);
     EXPECT_EQ(sel.SelectedCell, cal->monthGrid().firstCell + GetParam().pickedDay - 1);
@@ -90,15 +90,15 @@ INSTANTIATE_TEST_SUITE_P(Moves, DayThirtyOne,
 
 TEST_F(CalWindowTest, YearButtonsKeepTheMonthAndItsRedButton) {
     Start(DataLine(DayNumber(2007, 3, 20), "1", "Dentist"));
-    cal->Command6_Click();
+    cal->NextYear();
     EXPECT_EQ(state->selection.SelectedYear, 2008);
-    EXPECT_EQ(cal->Label12->text(), QStringLiteral("2008"));
+    EXPECT_EQ(cal->month->yearLabel->text(), QStringLiteral("2008"));
     EXPECT_EQ(state->selection.SelectedDayNumber, DayNumber(2008, 3, 15));
-    EXPECT_EQ(TextColorOf(cal->Command1[2]), kRed);
-    cal->Command7_Click();
-    cal->Command7_Click();
-    EXPECT_EQ(cal->Label12->text(), QStringLiteral("2006"));
-    EXPECT_EQ(TextColorOf(cal->Command1[2]), kRed);
+    EXPECT_EQ(TextColorOf(cal->month->monthButtons[2]), kRed);
+    cal->PreviousYear();
+    cal->PreviousYear();
+    EXPECT_EQ(cal->month->yearLabel->text(), QStringLiteral("2006"));
+    EXPECT_EQ(TextColorOf(cal->month->monthButtons[2]), kRed);
     EXPECT_EQ(state->selection.SelectedMonth, 3);
 }
 
@@ -124,7 +124,7 @@ TEST_F(CalWindowTest, PastDaysAreDarkGreyTodayAndLaterTakeTheFontColour) {
     const int fontColour = static_cast<int>(Rgb(0, 0, 128));
     state->settings.userFontColor.Set(fontColour);
     state->selection.SelectedDay = 20;
-    cal->Fill_Box(3, 2007, 20);
+    cal->ShowMonth(3, 2007, 20);
     for (int day = 1; day <= 31; ++day) {
         const int expected = day == 20 ? kRed : day < 15 ? kDarkGrey : fontColour;
         EXPECT_EQ(TextColorOf(CellOfDay(day)), expected) << "day " << day;
@@ -142,7 +142,7 @@ TEST_P(BorderRule, GreyCellsAreFramedOnlyOnAGreyGridFrame) {
     Start(MarkedMarch());
     const int shapes = GetParam();
     state->settings.shapesColor.Set(shapes);
-    cal->Fill_Box(3, 2007, 15);
+    cal->ShowMonth(3, 2007, 15);
     PickDay(16);
     PickDay(12);  // 16 is put back, 12 is picked
     for (int day = 1; day <= 31; ++day) {
@@ -165,13 +165,13 @@ class MonthButtons : public CalWindowTest, public ::testing::WithParamInterface<
 TEST_P(MonthButtons, ContrastWithTheShapesColourAndTheShownMonthIsRed) {
     Start("");
     state->settings.shapesColor.Set(GetParam().shapes);
-    cal->Command1_Click(5);
+    cal->PickMonth(5);
     EXPECT_EQ(state->appearance.ShapesTextColor, GetParam().text);
     for (int i = 0; i < 12; ++i)
-        EXPECT_EQ(TextColorOf(cal->Command1[static_cast<size_t>(i)]),
+        EXPECT_EQ(TextColorOf(cal->month->monthButtons[static_cast<size_t>(i)]),
                   i == 5 ? kRed : GetParam().text)
             << "button " << i;
-    EXPECT_FALSE(cal->Command1[5]->isDown());
+    EXPECT_FALSE(cal->month->monthButtons[5]->isDown());
 }
 
 INSTANTIATE_TEST_SUITE_P(ShapesColours, MonthButtons,

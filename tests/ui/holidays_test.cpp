@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "cal_window_fixture.h"
-#include "calendar/ui/cal_colours.h"
+#include "calendar/ui/day_colours.h"
 #include "holidays/ui/holidays_window.h"
 #include "store/data_files.h"
 
@@ -40,15 +40,15 @@ class HolidaysTest : public CalWindowTest {
     void Open(const std::string& data, const std::string& holidayFile, int today) {
         if (!holidayFile.empty()) folder.write("Vestrino_Holiday.ini", holidayFile);
         Start(data, today);
-        cal->mnuHolidays->trigger();
-        window = cal->holidaysWindow_;
+        cal->holidaysAction->trigger();
+        window = cal->holidaysWindow;
         ASSERT_NE(window, nullptr);
     }
     QCheckBox* Box(int index) const { return window->holidayBoxes[static_cast<size_t>(index)]; }
     void Save() { window->saveButton->click(); }
     bool Closed() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return cal->holidaysWindow_ == nullptr;
+        return cal->holidaysWindow == nullptr;
     }
     // The control Tab moves to from `from`.
     static QWidget* NextTabStop(QWidget* from) {
@@ -110,8 +110,8 @@ TEST_F(HolidaysTest, FirstOpeningCreatesTheFileAndShowsTheDesign) {
 
     // A second press brings the same window forward.
     window->hide();
-    cal->mnuHolidays->trigger();
-    EXPECT_EQ(cal->holidaysWindow_, window);
+    cal->holidaysAction->trigger();
+    EXPECT_EQ(cal->holidaysWindow, window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(cal->findChildren<HolidaysWindow*>().size(), 1);
 }
@@ -211,18 +211,18 @@ TEST_F(HolidaysTest, SavingWithoutChangeKeepsTheTicksAndPutsTheRowsInOrder) {
 
 TEST_F(HolidaysTest, TheMainWindowShowsTheCurrentYearAfterwards) {
     Open(dentist, "", Dec(2009, 1));
-    cal->Command6_Click();
-    cal->Command6_Click();
+    cal->NextYear();
+    cal->NextYear();
     ASSERT_EQ(state->selection.SelectedYear, 2011);
-    cal->VScroll2->setValue(1);
+    cal->browser->browserBar->setValue(1);
     Box(18)->setChecked(true);
     Save();
     EXPECT_EQ(state->selection.SelectedYear, 2009);
     EXPECT_EQ(state->selection.SelectedMonth, 12);
     // The dentist and five Christmases with one preview day each.
-    EXPECT_EQ(cal->VScroll2->maximum(), 11);
-    EXPECT_EQ(cal->VScroll2->value(), 1);
-    EXPECT_TRUE(cal->Text5->isHidden());
+    EXPECT_EQ(cal->browser->browserBar->maximum(), 11);
+    EXPECT_EQ(cal->browser->browserBar->value(), 1);
+    EXPECT_TRUE(cal->browser->browserTextBox->isHidden());
     // 25 December 2009 now has lines.
     EXPECT_EQ(BackOf(CellOfDay(25)), kMarkedDayBack);
 }

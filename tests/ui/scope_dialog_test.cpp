@@ -1,6 +1,6 @@
 // The scope dialog as the program shows it: what Enter and Escape answer, and where it opens.
 
-#include "scheduling/ui/msg_bx.h"
+#include "scheduling/ui/scope_dialog.h"
 
 #include <gtest/gtest.h>
 
