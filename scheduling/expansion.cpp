@@ -39,15 +39,15 @@ const char* const kTooLarge =
 //   sink.Previews(day announced, P)   -> lines on day - P .. day - 1
 //   sink.Occurrences(first day, C)    -> lines on first .. first + C - 1
 //   sink.Lone(day, oneDayForm)
+
+// Types 2..7: N occurrences of C days, P previews before each; one occurrence of one day is
+// a lone line.
 template <class Sink>
-void Walk(const ReminderRequest& r, Sink& sink) {
+void WalkCycles(const ReminderRequest& r, Sink& sink) {
     const Day start = DateFromParts(r.selectedYear, r.selectedMonth, r.selectedDay);
     Day y = r.selectedYear;
     Day m = r.selectedMonth;
     const Day d = r.selectedDay;
-
-    // Types 2..7: N occurrences of C days, P previews before each; one occurrence of one
-    // day is a lone line.
     const int n = r.count;
     const int c = r.daysPerOccurrence;
     const int p = r.previewDays;
@@ -59,6 +59,88 @@ void Walk(const ReminderRequest& r, Sink& sink) {
             sink.Occurrences(day, c);
     };
 
+    switch (r.type) {
+        case kWeekly:
+            for (Day w = 0; w < n; ++w) occurrence(start + 7 * w, true);
+            break;
+        case kMonthly:
+            for (Day i = 0; i < n; ++i) {
+                if (m == 13) {
+                    m = 1;
+                    ++y;
+                }
+                occurrence(DateFromParts(y, m, d), true);
+                ++m;
+            }
+            break;
+        case kBiMonthly:
+            for (Day i = 1; i <= n; ++i) {
+                if (m > 12) {
+                    m %= 12;
+                    ++y;
+                }
+                occurrence(DateFromParts(y, m, d), false);
+                m += 2;
+            }
+            break;
+        case kQuarterly:
+        case kSemiAnnually: {
+            const Day step = r.type == kQuarterly ? 3 : 6;
+            for (Day i = 0; i < n; ++i) {
+                if (m > 12) {
+                    m %= 12;
+                    ++y;
+                }
+                occurrence(DateFromParts(y, m, d), true);
+                m += step;
+            }
+            break;
+        }
+        case kAnnually:
+            for (Day i = 0; i < n; ++i) occurrence(DateFromParts(y + i, m, d), true);
+            break;
+        default:
+            break;
+    }
+}
+
+template <class Sink>
+void WalkCustom(const ReminderRequest& r, Sink& sink) {
+    const Day start = DateFromParts(r.selectedYear, r.selectedMonth, r.selectedDay);
+    Day y = r.selectedYear;
+    Day m = r.selectedMonth;
+    const Day d = r.selectedDay;
+    const CustomCycle& cc = r.custom;
+    if (cc.unit != kCycleDays && cc.unit != kCycleWeeks && cc.unit != kCycleMonths) return;
+    if (cc.cycles == 1 && cc.previewDays == 0 && cc.daysPerCycle == 1) {
+        sink.Lone(start, false);
+        return;
+    }
+    if (cc.unit == kCycleMonths) {
+        for (Day i = 0; i < cc.cycles; ++i) {
+            if (m > 12) {
+                m -= 12;
+                ++y;
+            }
+            const Day first = DateFromParts(y, m, d);
+            sink.Occurrences(first, cc.daysPerCycle);
+            if (cc.previewDays != 0) sink.Previews(first, cc.previewDays);
+            m += cc.interval;
+        }
+        return;
+    }
+    // Days: cycles start max(X, H) days apart; weeks: 7X days apart.
+    const Day period = cc.unit == kCycleDays ? std::max<Day>(cc.interval, cc.daysPerCycle)
+                                             : Day{7} * cc.interval;
+    for (Day i = 0; i < cc.cycles; ++i) sink.Occurrences(start + i * period, cc.daysPerCycle);
+    if (cc.previewDays != 0) {
+        for (Day i = 0; i < cc.cycles; ++i) sink.Previews(start + i * period, cc.previewDays);
+    }
+}
+
+template <class Sink>
+void Walk(const ReminderRequest& r, Sink& sink) {
+    const Day start = DateFromParts(r.selectedYear, r.selectedMonth, r.selectedDay);
     switch (r.type) {
         case kOneDayOnly:
             if (r.previewDays > 0) {
@@ -76,78 +158,11 @@ void Walk(const ReminderRequest& r, Sink& sink) {
             }
             if (r.previewDays >= 1) sink.Previews(start, r.previewDays);
             break;
-        case kWeekly:
-            for (Day w = 0; w < n; ++w) occurrence(start + 7 * w, true);
+        case kCustomCycle:
+            WalkCustom(r, sink);
             break;
-        case kMonthly:
-            for (Day i = 0; i < n; ++i) {
-                if (m == 13) {
-                    m = 1;
-                    ++y;
-                }
-                occurrence(DateFromParts(y, m, d), true);
-                ++m;
-            }
-            break;
-        case kBiMonthly: {
-            for (Day i = 1; i <= n; ++i) {
-                if (m > 12) {
-                    m %= 12;
-                    ++y;
-                }
-                occurrence(DateFromParts(y, m, d), false);
-                m += 2;
-            }
-            break;
-        }
-        case kQuarterly:
-        case kSemiAnnually: {
-            const Day step = r.type == kQuarterly ? 3 : 6;
-            for (Day i = 0; i < n; ++i) {
-                if (m > 12) {
-                    m %= 12;
-                    ++y;
-                }
-                occurrence(DateFromParts(y, m, d), true);
-                m += step;
-            }
-            break;
-        }
-        case kAnnually:
-            for (Day i = 0; i < n; ++i) occurrence(DateFromParts(y + i, m, d), true);
-            break;
-        case kCustomCycle: {
-            const CustomCycle& cc = r.custom;
-            if (cc.unit != kCycleDays && cc.unit != kCycleWeeks && cc.unit != kCycleMonths) break;
-            if (cc.cycles == 1 && cc.previewDays == 0 && cc.daysPerCycle == 1) {
-                sink.Lone(start, false);
-                break;
-            }
-            if (cc.unit == kCycleMonths) {
-                for (Day i = 0; i < cc.cycles; ++i) {
-                    if (m > 12) {
-                        m -= 12;
-                        ++y;
-                    }
-                    const Day first = DateFromParts(y, m, d);
-                    sink.Occurrences(first, cc.daysPerCycle);
-                    if (cc.previewDays != 0) sink.Previews(first, cc.previewDays);
-                    m += cc.interval;
-                }
-                break;
-            }
-            // Days: cycles start max(X, H) days apart; weeks: 7X days apart.
-            const Day period = cc.unit == kCycleDays ? std::max<Day>(cc.interval, cc.daysPerCycle)
-                                                     : Day{7} * cc.interval;
-            for (Day i = 0; i < cc.cycles; ++i)
-                sink.Occurrences(start + i * period, cc.daysPerCycle);
-            if (cc.previewDays != 0) {
-                for (Day i = 0; i < cc.cycles; ++i)
-                    sink.Previews(start + i * period, cc.previewDays);
-            }
-            break;
-        }
         default:
+            WalkCycles(r, sink);
             break;
     }
 }

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "appearance/colour.h"
-#include "cal_window_fixture.h"
+#include "main_window_fixture.h"
 
 namespace vestrino {
 namespace {
 
-using testing::CalWindowTest;
+using testing::MainWindowTest;
 using testing::DataLine;
 using testing::TextColorOf;
 
@@ -29,7 +29,7 @@ struct Placement {
     int month, year, firstCell, days;
 };
 
-class CellPlacement : public CalWindowTest, public ::testing::WithParamInterface<Placement> {};
+class CellPlacement : public MainWindowTest, public ::testing::WithParamInterface<Placement> {};
 
 TEST_P(CellPlacement, DaysFillTheirWeekdayColumnsAndTheRestStaysBare) {
     const Placement p = GetParam();
@@ -62,7 +62,7 @@ struct MonthMove {
     int toMonth, pickedDay;
 };
 
-class DayThirtyOne : public CalWindowTest, public ::testing::WithParamInterface<MonthMove> {};
+class DayThirtyOne : public MainWindowTest, public ::testing::WithParamInterface<MonthMove> {};
 
 TEST_P(DayThirtyOne, KeepsTheThirtyFirstOrFallsBackToTheFirst) {
     Start("");
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Moves, DayThirtyOne,
                                     std::to_string(info.param.pickedDay);
                          });
 
-TEST_F(CalWindowTest, YearButtonsKeepTheMonthAndItsRedButton) {
+TEST_F(MainWindowTest, YearButtonsKeepTheMonthAndItsRedButton) {
     Start(DataLine(DayNumber(2007, 3, 20), "1", "Dentist"));
     cal->NextYear();
     EXPECT_EQ(state->selection.SelectedYear, 2008);
@@ -111,7 +111,7 @@ std::string MarkedMarch() {
            DataLine(DayNumber(2007, 3, 16), "", "Lone\t");
 }
 
-TEST_F(CalWindowTest, OnlyDaysWithLinesOfThatVeryDateAreGrey) {
+TEST_F(MainWindowTest, OnlyDaysWithLinesOfThatVeryDateAreGrey) {
     Start(MarkedMarch());
     for (int day = 1; day <= 31; ++day) {
         const bool marked = day == 10 || day == 12 || day == 16;
@@ -119,7 +119,7 @@ TEST_F(CalWindowTest, OnlyDaysWithLinesOfThatVeryDateAreGrey) {
     }
 }
 
-TEST_F(CalWindowTest, PastDaysAreDarkGreyTodayAndLaterTakeTheFontColour) {
+TEST_F(MainWindowTest, PastDaysAreDarkGreyTodayAndLaterTakeTheFontColour) {
     Start(MarkedMarch());
     const int fontColour = static_cast<int>(Rgb(0, 0, 128));
     state->settings.userFontColor.Set(fontColour);
@@ -136,7 +136,7 @@ TEST_F(CalWindowTest, PastDaysAreDarkGreyTodayAndLaterTakeTheFontColour) {
     EXPECT_EQ(TextColorOf(CellOfDay(10)), kDarkGrey);
 }
 
-class BorderRule : public CalWindowTest, public ::testing::WithParamInterface<int> {};
+class BorderRule : public MainWindowTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(BorderRule, GreyCellsAreFramedOnlyOnAGreyGridFrame) {
     Start(MarkedMarch());
@@ -160,7 +160,7 @@ struct ButtonText {
     int shapes, text;
 };
 
-class MonthButtons : public CalWindowTest, public ::testing::WithParamInterface<ButtonText> {};
+class MonthButtons : public MainWindowTest, public ::testing::WithParamInterface<ButtonText> {};
 
 TEST_P(MonthButtons, ContrastWithTheShapesColourAndTheShownMonthIsRed) {
     Start("");

@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "cal_window_fixture.h"
+#include "main_window_fixture.h"
 #include "calendar/ui/day_colours.h"
 #include "holidays/ui/holidays_window.h"
 #include "store/data_files.h"
@@ -17,7 +17,7 @@
 namespace vestrino {
 namespace {
 
-using testing::CalWindowTest;
+using testing::MainWindowTest;
 using testing::DataLine;
 
 std::string HolidayFile(std::initializer_list<int> ticked) {
@@ -31,7 +31,7 @@ int Dec(int year, int day) {
     return DayNumber(year, 12, day);
 }
 
-class HolidaysTest : public CalWindowTest {
+class HolidaysTest : public MainWindowTest {
   protected:
     ~HolidaysTest() override { ResetWriterCalls(); }
 

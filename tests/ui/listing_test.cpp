@@ -3,13 +3,13 @@
 #include <QTextBlock>
 
 #include "appearance/colour.h"
-#include "cal_window_fixture.h"
+#include "main_window_fixture.h"
 #include "platform/locale_names.h"
 
 namespace vestrino {
 namespace {
 
-using testing::CalWindowTest;
+using testing::MainWindowTest;
 using testing::DataLine;
 using testing::TextColorOf;
 
@@ -36,7 +36,7 @@ std::string Reminders() {
            DataLine(kAfter2036, FiveDigits(kAnnounced2037), "Ten-year check");
 }
 
-class ListingTest : public CalWindowTest {
+class ListingTest : public MainWindowTest {
   protected:
     void ShowDay(int dayNumber) {
         const CivilDate d = DateOf(dayNumber);
@@ -136,7 +136,7 @@ struct BrowsedRow {
     const char* text;
 };
 
-class BrowserLine : public CalWindowTest, public ::testing::WithParamInterface<BrowsedRow> {};
+class BrowserLine : public MainWindowTest, public ::testing::WithParamInterface<BrowsedRow> {};
 
 TEST_P(BrowserLine, ShowsTheDateLineAndTheTextOfTheRow) {
     const BrowsedRow c = GetParam();

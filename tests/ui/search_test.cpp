@@ -5,12 +5,12 @@
 #include <QMouseEvent>
 #include <vector>
 
-#include "cal_window_fixture.h"
+#include "main_window_fixture.h"
 
 namespace vestrino {
 namespace {
 
-using testing::CalWindowTest;
+using testing::MainWindowTest;
 using testing::DataLine;
 using testing::TextColorOf;
 
@@ -42,7 +42,7 @@ struct SearchCase {
     std::vector<Press> presses;
 };
 
-class SearchPresses : public CalWindowTest, public ::testing::WithParamInterface<SearchCase> {};
+class SearchPresses : public MainWindowTest, public ::testing::WithParamInterface<SearchCase> {};
 
 TEST_P(SearchPresses, EachPressShowsTheNextHitOrSaysNoRecord) {
     Start(Reminders());
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {{"seeds", kFeb10, "seeds"}, {"zebra", kSame, "No Record"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CalWindowTest, SearchOnAnEmptyTableDoesNothing) {
+TEST_F(MainWindowTest, SearchOnAnEmptyTableDoesNothing) {
     Start("");
     cal->search->searchBox->setText(QStringLiteral("dentist"));
     cal->search->searchButton->click();
@@ -94,7 +94,7 @@ TEST_F(CalWindowTest, SearchOnAnEmptyTableDoesNothing) {
     EXPECT_TRUE(services.messages.empty());
 }
 
-TEST_F(CalWindowTest, EnterSearchesAndAHitClosesTheBrowser) {
+TEST_F(MainWindowTest, EnterSearchesAndAHitClosesTheBrowser) {
     Start(Reminders());
     cal->browser->editButton->setPressed(true);
     cal->ApplyEditMode();
@@ -107,7 +107,7 @@ TEST_F(CalWindowTest, EnterSearchesAndAHitClosesTheBrowser) {
     EXPECT_FALSE(cal->browser->editButton->pressed());
 }
 
-TEST_F(CalWindowTest, AClickInTheSearchBoxEmptiesIt) {
+TEST_F(MainWindowTest, AClickInTheSearchBoxEmptiesIt) {
     Start(Reminders());
     EXPECT_EQ(cal->search->searchBox->text(), QStringLiteral("Search"));
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {

@@ -19,9 +19,9 @@ namespace {
 using testing::DataFolder;
 using testing::TestServices;
 
-class CustomTest : public ::testing::Test {
+class CustomCycleWindowTest : public ::testing::Test {
   protected:
-    CustomTest() { services.today = DayNumber(2007, 3, 10); }
+    CustomCycleWindowTest() { services.today = DayNumber(2007, 3, 10); }
 
     void SetUp() override {
         startup = std::make_unique<Startup>(folder.path(), services);
@@ -47,7 +47,7 @@ class CustomTest : public ::testing::Test {
     CustomCycleWindow* custom = nullptr;
 };
 
-TEST_F(CustomTest, OpensBesideAUsableMainWindowWithItsDesignValues) {
+TEST_F(CustomCycleWindowTest, OpensBesideAUsableMainWindowWithItsDesignValues) {
     EXPECT_TRUE(custom->isVisible());
     EXPECT_FALSE(custom->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -78,7 +78,7 @@ TEST_F(CustomTest, OpensBesideAUsableMainWindowWithItsDesignValues) {
     EXPECT_EQ(cal->findChildren<CustomCycleWindow*>().size(), 1);
 }
 
-TEST_F(CustomTest, SummaryFollowsTheUnitAndEveryBar) {
+TEST_F(CustomCycleWindowTest, SummaryFollowsTheUnitAndEveryBar) {
     custom->unitList->setCurrentIndex(0);
     EXPECT_EQ(custom->labels[6]->text(), QStringLiteral("Every 2 Days"));
     EXPECT_EQ(custom->summaryBox->text(),
@@ -106,7 +106,7 @@ TEST_F(CustomTest, SummaryFollowsTheUnitAndEveryBar) {
     EXPECT_TRUE(services.messages.empty());
 }
 
-TEST_F(CustomTest, ACycleLongerThanItsIntervalIsCorrected) {
+TEST_F(CustomCycleWindowTest, ACycleLongerThanItsIntervalIsCorrected) {
     const QString days = QStringLiteral(
         "'Consecutive days per cycle must be less than 'Days between cycles', otherwise reminder "
         "cycles will have no separation or will overlap.");
@@ -161,7 +161,7 @@ TEST_F(CustomTest, ACycleLongerThanItsIntervalIsCorrected) {
 
 // A press on the interval bar's left arrow that the check turns back: the bar is at once
 // back where it was, and the one message comes only after the button is released.
-TEST_F(CustomTest, TheIntervalMessageWaitsForTheArrowToBeReleased) {
+TEST_F(CustomCycleWindowTest, TheIntervalMessageWaitsForTheArrowToBeReleased) {
     custom->unitList->setCurrentIndex(kCycleDays);
     custom->daysPerCycleBar->setValue(3);
     ASSERT_EQ(custom->intervalBar->value(), 4);
@@ -188,7 +188,7 @@ TEST_F(CustomTest, TheIntervalMessageWaitsForTheArrowToBeReleased) {
     EXPECT_EQ(services.messages.size(), 1u);
 }
 
-TEST_F(CustomTest, SaveDataWithoutAUnitWarnsAndKeepsTheWindowOpen) {
+TEST_F(CustomCycleWindowTest, SaveDataWithoutAUnitWarnsAndKeepsTheWindowOpen) {
     custom->cyclesBar->setValue(5);
     custom->saveButton->click();
     ASSERT_EQ(services.messages.size(), 1u);
@@ -201,7 +201,7 @@ TEST_F(CustomTest, SaveDataWithoutAUnitWarnsAndKeepsTheWindowOpen) {
     EXPECT_EQ(saved(), CustomCycle{});
 }
 
-TEST_F(CustomTest, SaveDataStoresTheFiveValuesAndClosesTheWindow) {
+TEST_F(CustomCycleWindowTest, SaveDataStoresTheFiveValuesAndClosesTheWindow) {
     custom->unitList->setCurrentIndex(kCycleWeeks);
     custom->daysPerCycleBar->setValue(3);
     custom->intervalBar->setValue(2);
@@ -222,7 +222,7 @@ TEST_F(CustomTest, SaveDataStoresTheFiveValuesAndClosesTheWindow) {
     EXPECT_EQ(custom->intervalBar->value(), 2);
 }
 
-TEST_F(CustomTest, ClosingWithoutSavingStoresNothing) {
+TEST_F(CustomCycleWindowTest, ClosingWithoutSavingStoresNothing) {
     custom->unitList->setCurrentIndex(kCycleDays);
     custom->cyclesBar->setValue(9);
     custom->close();

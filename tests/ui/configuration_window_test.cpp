@@ -51,7 +51,7 @@ void PressPart(ScrollBar* bar, QStyle::SubControl part) {
     PressOn(bar, rect.center());
 }
 
-class DatetypeTest : public AppearanceTest {
+class ConfigurationWindowTest : public AppearanceTest {
   protected:
     // Starts the main window with `settings` and opens the configuration window.
     ConfigurationWindow* Open(const Settings& settings) {
@@ -71,7 +71,7 @@ class DatetypeTest : public AppearanceTest {
     MainWindow* cal = nullptr;
 };
 
-TEST_F(DatetypeTest, OpensOnTheCurrentSettings) {
+TEST_F(ConfigurationWindowTest, OpensOnTheCurrentSettings) {
     Settings s = Defaults();
     s.skinIndex.Set(9);
     s.bootShowCount.Set(7);
@@ -104,7 +104,7 @@ TEST_F(DatetypeTest, OpensOnTheCurrentSettings) {
     EXPECT_EQ(cal->configurationWindow, dt);
 }
 
-TEST_F(DatetypeTest, SkinClickThenCancelLeavesMainWindowAndFileButIsKept) {
+TEST_F(ConfigurationWindowTest, SkinClickThenCancelLeavesMainWindowAndFileButIsKept) {
     Settings s = Defaults();
     s.skinIndex.Set(9);
     ConfigurationWindow* dt = Open(s);
@@ -131,7 +131,7 @@ TEST_F(DatetypeTest, SkinClickThenCancelLeavesMainWindowAndFileButIsKept) {
     EXPECT_FALSE(again->skinButtons[9]->isChecked());
 }
 
-TEST_F(DatetypeTest, CountBarsStopAtTheirEndsAndTheUpArrowRaises) {
+TEST_F(ConfigurationWindowTest, CountBarsStopAtTheirEndsAndTheUpArrowRaises) {
     ConfigurationWindow* dt = Open(Defaults());
     ASSERT_NE(dt, nullptr);
     Settings& s = state().settings;
@@ -164,7 +164,7 @@ TEST_F(DatetypeTest, CountBarsStopAtTheirEndsAndTheUpArrowRaises) {
     }
 }
 
-TEST_F(DatetypeTest, ChangeFontRestylesTheMainWindowAtOnceAndCancelChangesNothing) {
+TEST_F(ConfigurationWindowTest, ChangeFontRestylesTheMainWindowAtOnceAndCancelChangesNothing) {
     ConfigurationWindow* dt = Open(Defaults());
     ASSERT_NE(dt, nullptr);
     const Settings before = state().settings;
@@ -191,7 +191,7 @@ TEST_F(DatetypeTest, ChangeFontRestylesTheMainWindowAtOnceAndCancelChangesNothin
 
 // After "Change Font" and "Cancel and Exit" the main window looks as after a save with that
 // font: the skin's contrast colours, the grey past days, the red picked day and month.
-TEST_F(DatetypeTest, AFontChangeThenCancelLeavesTheMainWindowReadable) {
+TEST_F(ConfigurationWindowTest, AFontChangeThenCancelLeavesTheMainWindowReadable) {
     ConfigurationWindow* dt = Open(Defaults());  // a dark skin: its buttons take white text
     ASSERT_NE(dt, nullptr);
     const Settings& s = state().settings;
@@ -212,7 +212,8 @@ TEST_F(DatetypeTest, AFontChangeThenCancelLeavesTheMainWindowReadable) {
     const QColor buttonsText =
         FromVbColor(static_cast<int>(textcontrast(static_cast<Colour>(s.buttonsColor.value()))));
     ASSERT_EQ(buttonsText, QColor(255, 255, 255));
-    for (QWidget* button : QList<QWidget*>{cal->browser->editButton, cal->entry->clearButton, cal->entry->typeList})
+    for (QWidget* button :
+         QList<QWidget*>{cal->browser->editButton, cal->entry->clearButton, cal->entry->typeList})
         EXPECT_EQ(button->palette().color(QPalette::Active, QPalette::ButtonText), buttonsText);
     EXPECT_EQ(cal->textTitle->palette().color(QPalette::WindowText),
               FromVbColor(
@@ -237,7 +238,7 @@ TEST_F(DatetypeTest, AFontChangeThenCancelLeavesTheMainWindowReadable) {
     EXPECT_EQ(services.messages.size(), 1u);
 }
 
-TEST_F(DatetypeTest, ResetDefaultShowsTheDefaultFontAtOnceWithoutWriting) {
+TEST_F(ConfigurationWindowTest, ResetDefaultShowsTheDefaultFontAtOnceWithoutWriting) {
     Settings s = Defaults();
     s.userFontName.Set("Comic Sans MS");
     s.userFontSize.Set(10.0);
@@ -266,7 +267,7 @@ TEST_F(DatetypeTest, ResetDefaultShowsTheDefaultFontAtOnceWithoutWriting) {
     EXPECT_EQ(folder.read("vestrino.ini"), fileBefore);
 }
 
-TEST_F(DatetypeTest, DateFormatClickWritesTheNewFormatForTheNextStart) {
+TEST_F(ConfigurationWindowTest, DateFormatClickWritesTheNewFormatForTheNextStart) {
     ConfigurationWindow* dt = Open(Defaults());
     ASSERT_NE(dt, nullptr);
     const std::string fileBefore = folder.read("vestrino.ini");
@@ -295,7 +296,7 @@ TEST_F(DatetypeTest, DateFormatClickWritesTheNewFormatForTheNextStart) {
     EXPECT_TRUE(dt->ukDatesAction->isChecked());
 }
 
-TEST_F(DatetypeTest, CustomColoursArePickedOnlyUnderTheCustomSkin) {
+TEST_F(ConfigurationWindowTest, CustomColoursArePickedOnlyUnderTheCustomSkin) {
     ConfigurationWindow* dt = Open(Defaults());
     ASSERT_NE(dt, nullptr);
     Settings& s = state().settings;
@@ -314,7 +315,7 @@ TEST_F(DatetypeTest, CustomColoursArePickedOnlyUnderTheCustomSkin) {
     EXPECT_EQ(dt->buttonsSample->palette().color(QPalette::WindowText), QColor(255, 255, 255));
 }
 
-TEST_F(DatetypeTest, SaveWritesLinesFiveToNineteenAndKeepsTheFirstFour) {
+TEST_F(ConfigurationWindowTest, SaveWritesLinesFiveToNineteenAndKeepsTheFirstFour) {
     Settings s = Defaults();
     s.previousPopupDay.SetWithText(39000, "  39000");
     s.lastPopupDay.SetWithText(39001, "39001 ");

@@ -21,7 +21,7 @@ inline int TextColorOf(const QWidget* widget) {
     return ToVbColor(widget->palette().color(QPalette::WindowText));
 }
 
-class CalWindowTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
   protected:
     // 15 March 2007, a Thursday.
     static constexpr int kToday = 39156;
