@@ -98,6 +98,27 @@ void ScrollBar::mouseReleaseEvent(QMouseEvent* event) {
         QMetaObject::invokeMethod(this, &ScrollBar::RunAfterPress, Qt::QueuedConnection);
 }
 
+void ScrollBar::keyPressEvent(QKeyEvent* event) {
+    // Qt turns the arrow keys round together with the wheel, so that Right would step left.
+    if (event->modifiers() == Qt::NoModifier) {
+        switch (event->key()) {
+            case Qt::Key_Right:
+            case Qt::Key_Down:
+                triggerAction(SliderSingleStepAdd);
+                event->accept();
+                return;
+            case Qt::Key_Left:
+            case Qt::Key_Up:
+                triggerAction(SliderSingleStepSub);
+                event->accept();
+                return;
+            default:
+                break;
+        }
+    }
+    QScrollBar::keyPressEvent(event);
+}
+
 void ScrollBar::setMin(int value) {
     setRange(value, std::max(value, maximum()));
 }
