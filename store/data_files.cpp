@@ -95,10 +95,14 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::strin
 
 WriteResult WriteFileAtomically(const std::string& folder, std::string_view name,
                                 std::string_view bytes) {
+    return WriteFileAtPath(ResolveFilePath(folder, name), bytes);
+}
+
+WriteResult WriteFileAtPath(const std::string& target, std::string_view bytes) {
     const WriterCalls& calls = ActiveCalls();
-    const std::string target = ResolveFilePath(folder, name);
     const std::string shownName = FileNameOf(target);
-    const std::string temp = (fs::path(folder) / ("." + shownName + ".saving")).string();
+    const fs::path folder = fs::path(target).parent_path();
+    const std::string temp = (folder / ("." + shownName + ".saving")).string();
 
     const int fd = calls.open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
     if (fd < 0) return Failed(shownName, Reason(errno));

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
+#include "ical/ui/calendar_file_menu.h"
 #include "platform/services.h"
 
 namespace vestrino {
@@ -146,6 +147,9 @@ void Cal::BuildMenus() {
     mnuConfig = tools->addAction(QStringLiteral("Configuration Options"));
     tools->addSeparator();
     mnuHolidays = tools->addAction(QStringLiteral("Holidays and Observances"));
+    tools->addSeparator();
+    calendarFiles = new CalendarFileMenu(state_, this);
+    calendarFiles->AddTo(tools);
     mnuMonthly = bar->addAction(QStringLiteral("Monthly"));
     QMenu* help = bar->addMenu(QStringLiteral("Help"));
     mnuContents = help->addAction(QStringLiteral("Contents..."));
@@ -161,6 +165,12 @@ void Cal::ConnectControls() {
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(mnupurgsort, &QAction::triggered, this, &Cal::mnupurgsort_Click);
     connect(mnuConfig, &QAction::triggered, this, &Cal::mnuConfig_Click);
+    connect(calendarFiles, &CalendarFileMenu::RemindersImported, this, [this] {
+        VScroll2->setMax(std::max(1, state_.store.recordCount()));
+        VScroll2->setValue(1);
+        const Selection& sel = state_.selection;
+        Fill_Box(sel.SelectedMonth, sel.SelectedYear, sel.SelectedDay);
+    });
     for (int i = 0; i < 37; ++i) {
         connect(Label1[i], &ClickLabel::Click, this, [this, i] { Label1_Click(i); });
         connect(Label1[i], &ClickLabel::DblClick, this, [this, i] { Label1_DblClick(i); });

@@ -19,12 +19,13 @@ class QLabel;
 
 namespace vestrino {
 
+class CalendarFileMenu;
 class Datetype;
 class SkinSurface;
 
 class Cal : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit Cal(ProgramState& state, QWidget* parent = nullptr);
 
     // Start-up steps after the reminders are loaded: the type list, fonts, appearance, today's
@@ -44,11 +45,11 @@ public:
     // The month shown: which cells hold a day, which of those have lines, which are past.
     const MonthGrid& monthGrid() const { return grid_; }
 
-private:
+  private:
     void PaintCell(int index);
     MonthGrid grid_;
 
-public:
+  public:
     // ---- day listing and record browser
     void Label1_Click(int index);
     void VScroll2_Change();
@@ -63,10 +64,10 @@ public:
     void Command2_Click();
     void Text2_MouseDown();
 
-private:
+  private:
     ReminderSearch search_;  // the last hit, kept for the run
 
-public:
+  public:
     // ---- entry panel and new reminders
     void Label1_DblClick(int index);
     void Combo1_Click();
@@ -131,13 +132,14 @@ public:
     QAction* mnuContents;
     QAction* mnuTips;
     QAction* mnuAbout;
+    CalendarFileMenu* calendarFiles;  // Tools > export to and import from calendar files
 
     QWidget* surface() const { return surface_; }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void BuildControls();
     void BuildMenus();
     void ConnectControls();
