@@ -136,17 +136,20 @@ ExportResult ExportToFile(const ReminderTable& rows, const std::string& path, st
 }
 
 std::string ExportSummary(const ExportCounts& counts, const std::string& path) {
-    std::string text = "Exported " + std::to_string(counts.events) +
-                       (counts.events == 1 ? " reminder" : " reminders") + " to " + path + ".";
+    auto count = [](int n, const char* one, const char* many) {
+        return std::to_string(n) + ' ' + (n == 1 ? one : many);
+    };
+    std::string text = "Exported " + count(counts.events, "reminder", "reminders") + " to " +
+                       path + ".";
     if (counts.previewLines > 0)
-        text += "\n" + std::to_string(counts.previewLines) + " preview days became " +
-                std::to_string(counts.alarms) + (counts.alarms == 1 ? " alarm." : " alarms.");
+        text += "\n" + count(counts.previewLines, "preview day", "preview days") + " became " +
+                count(counts.alarms, "alarm.", "alarms.");
     if (counts.unmatchedPreviews > 0)
-        text += "\nLeft out " + std::to_string(counts.unmatchedPreviews) +
-                " preview days whose reminder is no longer in the file.";
+        text += "\nLeft out " + count(counts.unmatchedPreviews, "preview day", "preview days") +
+                " whose reminder is no longer in the file.";
     if (counts.unreadableLines > 0)
-        text += "\nLeft out " + std::to_string(counts.unreadableLines) +
-                " lines without a readable date.";
+        text += "\nLeft out " + count(counts.unreadableLines, "line", "lines") +
+                " without a readable date.";
     return text;
 }
 

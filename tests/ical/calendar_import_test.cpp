@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 
 #include "record_lines.h"
+#include "scoped_time_zone.h"
 #include "store/day_number.h"
 #include "store/reminder_store.h"
 #include "temp_folder.h"
@@ -55,24 +54,14 @@ std::string Alarm(const std::string& trigger) {
 
 class CalendarImport : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        const char* tz = std::getenv("TZ");
-        savedZone_ = tz ? tz : "";
-        hadZone_ = tz != nullptr;
-        ::setenv("TZ", "Europe/Berlin", 1);
-        ::tzset();
-    }
+    static void SetUpTestSuite() { berlin_ = new testing::ScopedTimeZone("Europe/Berlin"); }
     static void TearDownTestSuite() {
-        if (hadZone_)
-            ::setenv("TZ", savedZone_.c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
+        delete berlin_;
+        berlin_ = nullptr;
     }
 
   private:
-    static inline std::string savedZone_;
-    static inline bool hadZone_ = false;
+    static inline testing::ScopedTimeZone* berlin_ = nullptr;
 };
 
 struct ImportCase {
