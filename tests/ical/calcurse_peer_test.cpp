@@ -101,7 +101,7 @@ TEST_F(CalcursePeer, ListsEveryExportedOccurrenceOnItsDay) {
         last = std::max(last, day);
     }
     const ShellRun listed = Shell(Calcurse("-Q --from " + CalcurseDate(first) + " --days " +
-                                      std::to_string(last - first + 1)));
+                                           std::to_string(last - first + 1)));
     ASSERT_EQ(listed.status, 0) << listed.output;
     EXPECT_EQ(ListedItems(listed.output), expected) << listed.output;
 }
@@ -125,11 +125,11 @@ TEST_F(CalcursePeer, ItsExportedAppointmentsBecomeTheExpectedLines) {
         return FiveDigits(DayNumber(y, m, d)) + ' ' + code + ' ' + text;
     };
     const std::set<std::string> expected = {
-        line(2027, 3, 10, "0", "Dentist\t"),  line(2027, 3, 12, "1", "Night shift"),
+        line(2027, 3, 10, "0", "Dentist\t"),   line(2027, 3, 12, "1", "Night shift"),
         line(2027, 3, 13, "1", "Night shift"), line(2027, 3, 2, "1", "Gym"),
-        line(2027, 3, 16, "1", "Gym"),          line(2027, 3, 20, "0", "Tax day\t"),
-        line(2027, 3, 31, "1", "Rent"),         line(2027, 5, 31, "1", "Rent"),
-        line(2027, 7, 31, "1", "Rent"),         line(2027, 8, 31, "1", "Rent"),
+        line(2027, 3, 16, "1", "Gym"),         line(2027, 3, 20, "0", "Tax day\t"),
+        line(2027, 3, 31, "1", "Rent"),        line(2027, 5, 31, "1", "Rent"),
+        line(2027, 7, 31, "1", "Rent"),        line(2027, 8, 31, "1", "Rent"),
     };
     EXPECT_EQ(got, expected);
     EXPECT_EQ(plan.counts.beforeToday, 1);

@@ -47,8 +47,7 @@ std::vector<Event> Events(const std::string& text) {
         if (line == "BEGIN:VEVENT") events.emplace_back();
         if (line == "BEGIN:VALARM") inAlarm = true;
         if (line == "END:VALARM") inAlarm = false;
-        if (events.empty() || line.rfind("BEGIN:", 0) == 0 || line.rfind("END:", 0) == 0)
-            continue;
+        if (events.empty() || line.rfind("BEGIN:", 0) == 0 || line.rfind("END:", 0) == 0) continue;
         const size_t colon = line.find(':');
         if (inAlarm) {
             if (line.rfind("TRIGGER:", 0) == 0) events.back().trigger = line.substr(colon + 1);
@@ -119,8 +118,10 @@ TEST(CalendarExport, EveryOccurrenceAnEventWithItsPreviewsAsOneAlarm) {
 
 TEST(CalendarExport, FileFormLineEndsAndLength) {
     ReminderTable table = LinesOf(NineKinds(2007, 3, 15));
-    table.push_back({FiveDigits(DayNumber(2007, 4, 1)), "0",
-                     std::string(60, 'x') + "\xe9\xe9\xe9" + std::string(60, 'y') + "\t", {}});
+    table.push_back({FiveDigits(DayNumber(2007, 4, 1)),
+                     "0",
+                     std::string(60, 'x') + "\xe9\xe9\xe9" + std::string(60, 'y') + "\t",
+                     {}});
     const std::string text = ExportCalendar(table, kStamp).text;
     EXPECT_EQ(text.rfind("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n", 0), 0u);
     EXPECT_EQ(text.substr(text.size() - 15), "END:VCALENDAR\r\n");

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "record_lines.h"
 #include "scoped_time_zone.h"
 #include "store/day_number.h"

@@ -19,15 +19,23 @@ struct ShownMessage {
 };
 
 class TestServices : public Services {
-public:
+  public:
     int today = 0;
     int pausedMilliseconds = 0;
-    std::deque<int> messageAnswers;          // answers for message boxes, in order
-    std::deque<DialogAnswer> scopeAnswers;   // answers for the scope dialog
-    std::vector<ShownMessage> messages;      // every message box shown
+    std::deque<int> messageAnswers;         // answers for message boxes, in order
+    std::deque<DialogAnswer> scopeAnswers;  // answers for the scope dialog
+    std::vector<ShownMessage> messages;     // every message box shown
     std::vector<ScopeQuestion> scopeQuestions;
     std::deque<std::optional<QColor>> colorAnswers;
     std::deque<std::optional<FontChoice>> fontAnswers;
+    std::deque<QString> fileAnswers;               // paths for the file dialogs; "" cancels
+    std::vector<QString> fileDialogStarts;         // where each file dialog started
+    std::deque<std::optional<int>> numberAnswers;  // answers for number questions
+    struct NumberQuestion {
+        QString label;
+        int value, low, high;
+    };
+    std::vector<NumberQuestion> numberQuestions;
 
     int Today() override { return today; }
     void Pause(int milliseconds) override { pausedMilliseconds += milliseconds; }
@@ -52,6 +60,29 @@ public:
         colorAnswers.pop_front();
         return answer;
     }
+    QString ChooseSaveFile(QWidget*, const QString&, const QString& suggested,
+                           const QString&) override {
+        return NextFile(suggested);
+    }
+    QString ChooseOpenFile(QWidget*, const QString&, const QString& folder,
+                           const QString&) override {
+        return NextFile(folder);
+    }
+    std::optional<int> AskNumber(QWidget*, const QString&, const QString& label, int value, int low,
+                                 int high) override {
+        numberQuestions.push_back({label, value, low, high});
+        if (numberAnswers.empty()) return std::nullopt;
+        auto answer = numberAnswers.front();
+        numberAnswers.pop_front();
+        return answer;
+    }
+    QString NextFile(const QString& start) {
+        fileDialogStarts.push_back(start);
+        if (fileAnswers.empty()) return {};
+        QString answer = fileAnswers.front();
+        fileAnswers.pop_front();
+        return answer;
+    }
     std::optional<FontChoice> ChooseFont(QWidget*, const FontChoice&) override {
         if (fontAnswers.empty()) return std::nullopt;
         auto answer = fontAnswers.front();
@@ -63,7 +94,7 @@ public:
 // A fresh data folder for one test. Like a user's ready data folder it holds a picture for
 // the first-run skin, so starting the main window shows no picture message.
 class DataFolder {
-public:
+  public:
     enum class Contents { DefaultSkinPicture, Empty };
     explicit DataFolder(Contents contents = Contents::DefaultSkinPicture);
     QString path() const { return dir_.path(); }
@@ -72,7 +103,7 @@ public:
     std::string read(const char* name) const;
     bool exists(const char* name) const;
 
-private:
+  private:
     QTemporaryDir dir_;
 };
 
