@@ -17,20 +17,20 @@ bool IsFiveDigitDay(const std::string& field, int& day) {
     return field.size() == 5 && ParseDayNumber(field, day) && FitsFileLayout(day);
 }
 
-std::string WithoutLoneMark(const std::string& text) {
-    return EndsWithLoneMark(text) ? text.substr(0, text.size() - 1) : text;
+std::string_view WithoutLoneMark(const std::string& text) {
+    std::string_view view = text;
+    if (EndsWithLoneMark(text)) view.remove_suffix(1);
+    return view;
 }
 
-// Day and text of an occurrence, the key its preview lines are found by.
-std::string OccurrenceKey(int day, const std::string& text) {
-    std::string key = FiveDigits(day);
-    key += '\0';
-    key += text;
-    return key;
-}
+// An occurrence by its day and text: the key its preview lines and its repeats are found by.
+struct Occurrence {
+    int day = 0;
+    std::string_view text;  // into the table's rows
+    bool operator==(const Occurrence&) const = default;
+};
 
-std::uint64_t Fnv1a(std::string_view bytes) {
-    std::uint64_t hash = 1469598103934665603ull;
+std::uint64_t Fnv1a(std::string_view bytes, std::uint64_t hash = 1469598103934665603ull) {
     for (const char c : bytes) {
         hash ^= static_cast<unsigned char>(c);
         hash *= 1099511628211ull;
@@ -38,10 +38,23 @@ std::uint64_t Fnv1a(std::string_view bytes) {
     return hash;
 }
 
-std::string Uid(int day, const std::string& key, int repeat) {
-    char hash[17];
-    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Fnv1a(key)));
-    std::string uid = IcalDate(day) + '-' + hash;
+struct OccurrenceHash {
+    size_t operator()(const Occurrence& o) const {
+        return static_cast<size_t>(Fnv1a(o.text) ^ static_cast<std::uint64_t>(o.day));
+    }
+};
+
+void AppendHex(std::string& out, std::uint64_t value) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    for (int shift = 60; shift >= 0; shift -= 4) out += kDigits[(value >> shift) & 0xF];
+}
+
+// The date, a hash of the day and the text, and for the same line found again its number.
+std::string Uid(const Occurrence& o, int repeat) {
+    std::string uid = IcalDate(o.day);
+    uid += '-';
+    const std::string day = FiveDigits(o.day);
+    AppendHex(uid, Fnv1a(o.text, Fnv1a(std::string_view(day.data(), day.size() + 1))));
     if (repeat > 0) uid += '-' + std::to_string(repeat + 1);
     return uid + "@vestrino";
 }
@@ -52,13 +65,29 @@ struct Previews {
     bool used = false;
 };
 
+class Writer {
+  public:
+    explicit Writer(std::string& out) : out_(out) {}
+    void Line(std::string_view line) { AppendContentLine(out_, line); }
+    // "NAME:value", folded as one content line.
+    void Line(std::string_view name, std::string_view value) {
+        line_.assign(name);
+        line_ += value;
+        AppendContentLine(out_, line_);
+    }
+
+  private:
+    std::string& out_;
+    std::string line_;
+};
+
 }  // namespace
 
 CalendarExport ExportCalendar(const ReminderTable& rows, std::string_view stamp) {
     CalendarExport result;
     ExportCounts& counts = result.counts;
 
-    std::unordered_map<std::string, Previews> previews;
+    std::unordered_map<Occurrence, Previews, OccurrenceHash> previews;
     for (const Record& row : rows) {
         int show = 0;
         int announced = 0;
@@ -67,19 +96,19 @@ CalendarExport ExportCalendar(const ReminderTable& rows, std::string_view stamp)
             ++counts.unreadableLines;
             continue;
         }
-        Previews& p = previews[OccurrenceKey(announced, WithoutLoneMark(row.text))];
+        Previews& p = previews[{announced, WithoutLoneMark(row.text)}];
         p.earliest = std::max(p.earliest, announced - show);
         ++p.lines;
     }
 
     std::string& out = result.text;
-    out.reserve(rows.size() * 160);
-    AppendContentLine(out, "BEGIN:VCALENDAR");
-    AppendContentLine(out, "VERSION:2.0");
-    AppendContentLine(out, "PRODID:-//Vestrino//Vestrino Reminders//EN");
-    AppendContentLine(out, "CALSCALE:GREGORIAN");
-    const std::string dtstamp = "DTSTAMP:" + std::string(stamp);
-    std::unordered_map<std::string, int> seen;  // same day and text found before
+    out.reserve(rows.size() * 200);
+    Writer w(out);
+    w.Line("BEGIN:VCALENDAR");
+    w.Line("VERSION:2.0");
+    w.Line("PRODID:-//Vestrino//Vestrino Reminders//EN");
+    w.Line("CALSCALE:GREGORIAN");
+    std::unordered_map<Occurrence, int, OccurrenceHash> seen;  // same day and text before
     for (const Record& row : rows) {
         int day = 0;
         int announced = 0;
@@ -88,34 +117,33 @@ CalendarExport ExportCalendar(const ReminderTable& rows, std::string_view stamp)
             ++counts.unreadableLines;
             continue;
         }
-        const std::string text = WithoutLoneMark(row.text);
-        const std::string key = OccurrenceKey(day, text);
-        const int repeat = seen[key]++;
-        const std::string summary = EscapeText(Cp1252ToUtf8(text));
+        const Occurrence occurrence{day, WithoutLoneMark(row.text)};
+        const int repeat = seen[occurrence]++;
+        const std::string summary = EscapeText(Cp1252ToUtf8(occurrence.text));
 
-        AppendContentLine(out, "BEGIN:VEVENT");
-        AppendContentLine(out, "UID:" + Uid(day, key, repeat));
-        AppendContentLine(out, dtstamp);
-        AppendContentLine(out, "DTSTART;VALUE=DATE:" + IcalDate(day));
-        AppendContentLine(out, "DTEND;VALUE=DATE:" + IcalDate(day + 1));
-        AppendContentLine(out, "SUMMARY:" + summary);
-        AppendContentLine(out, "TRANSP:TRANSPARENT");
-        const auto found = previews.find(key);
+        w.Line("BEGIN:VEVENT");
+        w.Line("UID:", Uid(occurrence, repeat));
+        w.Line("DTSTAMP:", stamp);
+        w.Line("DTSTART;VALUE=DATE:", IcalDate(day));
+        w.Line("DTEND;VALUE=DATE:", IcalDate(day + 1));
+        w.Line("SUMMARY:", summary);
+        w.Line("TRANSP:TRANSPARENT");
+        const auto found = previews.find(occurrence);
         if (found != previews.end() && !found->second.used) {
             Previews& p = found->second;
             p.used = true;
             ++counts.alarms;
             counts.previewLines += p.lines;
-            AppendContentLine(out, "BEGIN:VALARM");
-            AppendContentLine(out, "ACTION:DISPLAY");
-            AppendContentLine(out, "DESCRIPTION:" + summary);
-            AppendContentLine(out, "TRIGGER:-P" + std::to_string(p.earliest) + "D");
-            AppendContentLine(out, "END:VALARM");
+            w.Line("BEGIN:VALARM");
+            w.Line("ACTION:DISPLAY");
+            w.Line("DESCRIPTION:", summary);
+            w.Line("TRIGGER:-P", std::to_string(p.earliest) + "D");
+            w.Line("END:VALARM");
         }
-        AppendContentLine(out, "END:VEVENT");
+        w.Line("END:VEVENT");
         ++counts.events;
     }
-    AppendContentLine(out, "END:VCALENDAR");
+    w.Line("END:VCALENDAR");
     for (const auto& [key, p] : previews)
         if (!p.used) counts.unmatchedPreviews += p.lines;
     return result;

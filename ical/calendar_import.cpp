@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "ical/content_reader.h"
 #include "ical/storable_text.h"
 #include "store/day_number.h"
 #include "store/reminder_store.h"
@@ -22,50 +23,100 @@ namespace {
 // for years) is cut short: the reminder file has one line per day anyway.
 constexpr int kMaxRuleSteps = 200000;
 
-struct ComponentDeleter {
-    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
-};
-using Component = std::unique_ptr<icalcomponent, ComponentDeleter>;
-
 struct IteratorDeleter {
     void operator()(icalrecur_iterator* i) const { icalrecur_iterator_free(i); }
 };
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return out;
-}
-
-// A calendar file starts with BEGIN:VCALENDAR (after a byte order mark or blank lines) and
-// ends with END:VCALENDAR; a file cut short is not read at all.
-bool LooksComplete(std::string_view bytes) {
+// A calendar file cut short is not read at all; a byte order mark is passed over.
+std::string_view WithoutByteOrderMark(std::string_view bytes) {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-    const size_t first = bytes.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return false;
-    const std::string head = Lower(bytes.substr(first, 15));
-    const size_t last = bytes.find_last_not_of(" \t\r\n");
-    const std::string tail =
-        Lower(bytes.substr(last + 1 >= 13 ? last + 1 - 13 : 0, std::min<size_t>(13, last + 1)));
-    return head == "begin:vcalendar" && tail == "end:vcalendar";
+    return bytes;
 }
 
 const icaltimezone* UtcZone() {
     return icaltimezone_get_utc_timezone();
 }
 
-// The zone a TZID names: the file's own VTIMEZONE, else the system's zone of that name.
-const icaltimezone* ZoneNamed(icalcomponent* calendar, const char* tzid) {
-    if (!tzid) return nullptr;
-    if (icaltimezone* own = icalcomponent_get_timezone(calendar, tzid)) return own;
-    if (icaltimezone* known = icaltimezone_get_builtin_timezone_from_tzid(tzid)) return known;
-    return icaltimezone_get_builtin_timezone(tzid);
+// The zones the file describes (VTIMEZONE), made into the library's zones when first named;
+// other names are looked up among the zones the system knows.
+class Zones {
+  public:
+    explicit Zones(const Component& calendar) : calendar_(calendar) {}
+    ~Zones() {
+        for (auto& [id, zone] : own_)
+            if (zone) icaltimezone_free(zone, 1);
+    }
+    Zones(const Zones&) = delete;
+    Zones& operator=(const Zones&) = delete;
+
+    const icaltimezone* Named(std::string_view tzid) {
+        if (tzid.empty()) return nullptr;
+        const std::string id(tzid);
+        if (const auto found = own_.find(id); found != own_.end()) return found->second;
+        icaltimezone* zone = FromFile(id);
+        own_[id] = zone;
+        if (zone) return zone;
+        if (icaltimezone* known = icaltimezone_get_builtin_timezone_from_tzid(id.c_str()))
+            return known;
+        return icaltimezone_get_builtin_timezone(id.c_str());
+    }
+
+  private:
+    icaltimezone* FromFile(const std::string& id) {
+        for (const Component& child : calendar_.children) {
+            if (!SameName(child.name, "VTIMEZONE")) continue;
+            const Property* tzid = child.First("TZID");
+            if (!tzid || tzid->value != id) continue;
+            icalcomponent* parsed = icalparser_parse_string(std::string(child.text).c_str());
+            if (!parsed) return nullptr;
+            icaltimezone* zone = icaltimezone_new();
+            if (!icaltimezone_set_component(zone, parsed)) {
+                icaltimezone_free(zone, 1);
+                icalcomponent_free(parsed);
+                return nullptr;
+            }
+            return zone;
+        }
+        return nullptr;
+    }
+
+    const Component& calendar_;
+    std::map<std::string, icaltimezone*> own_;
+};
+
+// A date or date-time value: a date when VALUE=DATE or when it has no time; in the zone its
+// TZID names, in UTC when it ends with Z, else floating. Null time when it does not read.
+icaltimetype TimeOf(std::string_view text, const Property& property, Zones& zones) {
+    const std::string value(text);
+    icaltimetype t = icaltime_from_string(value.c_str());
+    if (icaltime_is_null_time(t) || !icaltime_is_valid_time(t)) return icaltime_null_time();
+    if (SameName(property.Parameter("VALUE"), "DATE") && !icaltime_is_date(t)) {
+        t.is_date = 1;
+        t.hour = t.minute = t.second = 0;
+        t.zone = nullptr;
+    }
+    if (!icaltime_is_date(t) && !icaltime_is_utc(t))
+        t.zone = zones.Named(property.Parameter("TZID"));
+    return t;
 }
 
-const icaltimezone* ZoneOf(icalproperty* property, icalcomponent* calendar) {
-    icalparameter* tzid = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
-    return tzid ? ZoneNamed(calendar, icalparameter_get_tzid(tzid)) : nullptr;
+icaltimetype TimeOf(const Property& property, Zones& zones) {
+    return TimeOf(property.value, property, zones);
+}
+
+// The times of a list property (RDATE, EXDATE); a period counts by its start.
+std::vector<icaltimetype> TimesOf(const Property& property, Zones& zones) {
+    std::vector<icaltimetype> times;
+    std::string_view rest = property.value;
+    while (!rest.empty()) {
+        const size_t comma = rest.find(',');
+        std::string_view item = rest.substr(0, comma);
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        item = item.substr(0, item.find('/'));
+        const icaltimetype t = TimeOf(item, property, zones);
+        if (!icaltime_is_null_time(t)) times.push_back(t);
+    }
+    return times;
 }
 
 // A time without a zone is floating: the same wall time wherever the user is.
@@ -116,16 +167,23 @@ struct Span {
     long long seconds = 0;
 };
 
-Span SpanOf(icalcomponent* event, const icaltimetype& start) {
+Span SpanOf(const Component& event, const icaltimetype& start, Zones& zones) {
     Span span;
-    const icaltimetype end = icalcomponent_get_dtend(event);
+    icaltimetype end = icaltime_null_time();
+    if (const Property* dtend = event.First("DTEND")) {
+        end = TimeOf(*dtend, zones);
+    } else if (const Property* duration = event.First("DURATION")) {
+        const icaldurationtype d = icaldurationtype_from_string(std::string(duration->value).c_str());
+        if (!icaldurationtype_is_bad_duration(d)) end = icaltime_add(start, d);
+    }
     if (icaltime_is_null_time(end)) return span;
     if (icaltime_is_date(start)) {
         span.days = std::max(1, DayNumber(end.year, end.month, end.day) -
                                     DayNumber(start.year, start.month, start.day));
     } else {
-        span.seconds = std::max<long long>(
-            0, static_cast<long long>(Instant(end)) - static_cast<long long>(Instant(start)));
+        if (IsFloating(end) && !IsFloating(start)) end.zone = start.zone;
+        span.seconds = std::max<long long>(0, static_cast<long long>(Instant(end)) -
+                                                  static_cast<long long>(Instant(start)));
     }
     return span;
 }
@@ -146,19 +204,20 @@ std::pair<int, int> DaysOf(const icaltimetype& start, const Span& span) {
 }
 
 // Preview days from the display alarms: the most whole days any of them comes before the start.
-int PreviewDays(icalcomponent* event) {
+int PreviewDays(const Component& event) {
     int days = 0;
-    for (icalcomponent* alarm = icalcomponent_get_first_component(event, ICAL_VALARM_COMPONENT);
-         alarm; alarm = icalcomponent_get_next_component(event, ICAL_VALARM_COMPONENT)) {
-        icalproperty* action = icalcomponent_get_first_property(alarm, ICAL_ACTION_PROPERTY);
-        if (!action || icalproperty_get_action(action) != ICAL_ACTION_DISPLAY) continue;
-        icalproperty* trigger = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY);
-        if (!trigger) continue;
-        icalparameter* related = icalproperty_get_first_parameter(trigger, ICAL_RELATED_PARAMETER);
-        if (related && icalparameter_get_related(related) == ICAL_RELATED_END) continue;
-        const icaltriggertype value = icalproperty_get_trigger(trigger);
-        if (icaldurationtype_is_null_duration(value.duration)) continue;
-        const int seconds = icaldurationtype_as_int(value.duration);
+    for (const Component& alarm : event.children) {
+        if (!SameName(alarm.name, "VALARM")) continue;
+        const Property* action = alarm.First("ACTION");
+        const Property* trigger = alarm.First("TRIGGER");
+        if (!action || !SameName(action->value, "DISPLAY") || !trigger) continue;
+        if (SameName(trigger->Parameter("RELATED"), "END") ||
+            SameName(trigger->Parameter("VALUE"), "DATE-TIME"))
+            continue;
+        const icaldurationtype d =
+            icaldurationtype_from_string(std::string(trigger->value).c_str());
+        if (icaldurationtype_is_bad_duration(d)) continue;
+        const int seconds = icaldurationtype_as_int(d);
         if (seconds < 0) days = std::max(days, -seconds / (24 * 60 * 60));
     }
     return std::min(days, kMaxImportPreviewDays);
@@ -170,18 +229,20 @@ struct Window {
 };
 
 // Every start of the event, in order, until the first after the window.
-std::vector<icaltimetype> Starts(icalcomponent* event, icalcomponent* calendar,
-                                 const icaltimetype& dtstart, const Window& window,
-                                 const Exclusions& overridden, bool& beyond) {
+std::vector<icaltimetype> Starts(const Component& event, Zones& zones, const icaltimetype& dtstart,
+                                 const Window& window, const Exclusions& overridden,
+                                 bool& beyond) {
     std::vector<icaltimetype> starts{dtstart};
-    for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY); p;
-         p = icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY)) {
-        std::unique_ptr<icalrecur_iterator, IteratorDeleter> it(
-            icalrecur_iterator_new(icalproperty_get_rrule(p), dtstart));
+    for (const Property* p : event.All("RRULE")) {
+        const icalrecurrencetype rule =
+            icalrecurrencetype_from_string(std::string(p->value).c_str());
+        if (rule.freq == ICAL_NO_RECURRENCE) continue;
+        std::unique_ptr<icalrecur_iterator, IteratorDeleter> it(icalrecur_iterator_new(rule, dtstart));
         if (!it) continue;
         for (int step = 0; step < kMaxRuleSteps; ++step) {
-            const icaltimetype t = icalrecur_iterator_next(it.get());
+            icaltimetype t = icalrecur_iterator_next(it.get());
             if (icaltime_is_null_time(t)) break;
+            t.zone = dtstart.zone;
             if (LocalDay(t) > window.last) {
                 beyond = true;
                 break;
@@ -189,23 +250,14 @@ std::vector<icaltimetype> Starts(icalcomponent* event, icalcomponent* calendar,
             starts.push_back(t);
         }
     }
-    for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY); p;
-         p = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
-        const icaldatetimeperiodtype value = icalproperty_get_rdate(p);
-        icaltimetype t = icaltime_is_null_time(value.time) ? value.period.start : value.time;
-        if (icaltime_is_null_time(t)) continue;
-        if (!icaltime_is_utc(t) && !icaltime_is_date(t))
-            t.zone = ZoneOf(p, calendar) ? ZoneOf(p, calendar) : dtstart.zone;
-        starts.push_back(t);
-    }
+    for (const Property* p : event.All("RDATE"))
+        for (icaltimetype t : TimesOf(*p, zones)) {
+            if (IsFloating(t) && !icaltime_is_date(t)) t.zone = dtstart.zone;
+            starts.push_back(t);
+        }
     Exclusions excluded = overridden;
-    for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p;
-         p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
-        icaltimetype t = icalproperty_get_exdate(p);
-        if (!icaltime_is_utc(t) && !icaltime_is_date(t) && ZoneOf(p, calendar))
-            t.zone = ZoneOf(p, calendar);
-        excluded.Add(t, dtstart.zone);
-    }
+    for (const Property* p : event.All("EXDATE"))
+        for (const icaltimetype& t : TimesOf(*p, zones)) excluded.Add(t, dtstart.zone);
     std::vector<icaltimetype> kept;
     std::set<std::time_t> seen;
     for (const icaltimetype& t : starts) {
@@ -218,13 +270,13 @@ std::vector<icaltimetype> Starts(icalcomponent* event, icalcomponent* calendar,
     return kept;
 }
 
-std::string Uid(icalcomponent* event) {
-    const char* uid = icalcomponent_get_uid(event);
-    return uid ? uid : "";
+std::string_view Uid(const Component& event) {
+    const Property* uid = event.First("UID");
+    return uid ? uid->value : std::string_view();
 }
 
-bool IsOverride(icalcomponent* event) {
-    return icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY) != nullptr;
+bool IsOverride(const Component& event) {
+    return event.First("RECURRENCE-ID") != nullptr;
 }
 
 // What is in the file already: occurrences by day and text, previews by their whole line.
@@ -260,7 +312,7 @@ class Importer {
     Importer(const ReminderTable& existing, const Window& window)
         : known_(existing), window_(window) {}
 
-    void Event(icalcomponent* event, icalcomponent* calendar, const Exclusions& overridden);
+    void Event(const Component& event, Zones& zones, const Exclusions& overridden);
     // An event of one line whose text no other line has is a reminder's only occurrence, and
     // gets the lone mark as a "One day only" reminder does.
     void MarkLoneLines(const ReminderTable& existing);
@@ -286,19 +338,22 @@ void Importer::MarkLoneLines(const ReminderTable& existing) {
     }
 }
 
-void Importer::Event(icalcomponent* event, icalcomponent* calendar, const Exclusions& overridden) {
+void Importer::Event(const Component& event, Zones& zones, const Exclusions& overridden) {
     ImportCounts& counts = plan.counts;
-    if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) {
+    const Property* status = event.First("STATUS");
+    if (status && SameName(status->value, "CANCELLED")) {
         ++counts.cancelled;
         return;
     }
-    const icaltimetype dtstart = icalcomponent_get_dtstart(event);
-    if (icaltime_is_null_time(dtstart) || !icaltime_is_valid_time(dtstart)) {
+    const Property* start = event.First("DTSTART");
+    const icaltimetype dtstart = start ? TimeOf(*start, zones) : icaltime_null_time();
+    if (icaltime_is_null_time(dtstart)) {
         ++counts.noDate;
         return;
     }
-    const char* summary = icalcomponent_get_summary(event);
-    const std::optional<std::string> storable = StorableText(summary ? summary : "");
+    const Property* summary = event.First("SUMMARY");
+    const std::optional<std::string> storable =
+        StorableText(summary ? UnescapeText(summary->value) : std::string());
     if (!storable) {
         ++counts.notStorable;
         return;
@@ -307,8 +362,8 @@ void Importer::Event(icalcomponent* event, icalcomponent* calendar, const Exclus
 
     bool beyond = false;
     const std::vector<icaltimetype> starts =
-        Starts(event, calendar, dtstart, window_, overridden, beyond);
-    const Span span = SpanOf(event, dtstart);
+        Starts(event, zones, dtstart, window_, overridden, beyond);
+    const Span span = SpanOf(event, dtstart, zones);
     const int previewDays = PreviewDays(event);
 
     std::vector<Record> lines;
@@ -375,37 +430,31 @@ std::string Plural(int n, const char* one, const char* many) {
 
 ImportPlan PlanImport(std::string_view icsBytes, const ReminderTable& existing, int today,
                       int years) {
-    if (!LooksComplete(icsBytes)) return {};
+    icsBytes = WithoutByteOrderMark(icsBytes);
     // Calendars are UTF-8; a file from an older program may be in Windows-1252.
     const std::string utf8 = IsUtf8(icsBytes) ? std::string(icsBytes) : Cp1252ToUtf8(icsBytes);
-
+    const std::unique_ptr<CalendarFile> file = ReadCalendarFile(utf8);
+    if (!file) return {};
+    const Component& calendar = file->calendar;
     icalerror_set_errors_are_fatal(0);
-    const Component root(icalparser_parse_string(utf8.c_str()));
-    if (!root) return {};
-    icalcomponent* calendar = root.get();
-    if (icalcomponent_isa(calendar) != ICAL_VCALENDAR_COMPONENT)
-        calendar = icalcomponent_get_first_component(calendar, ICAL_VCALENDAR_COMPONENT);
-    if (!calendar) return {};
+    Zones zones(calendar);
 
     // Occurrences moved or changed on their own (RECURRENCE-ID) replace those of the series.
-    std::map<std::string, Exclusions> overrides;
-    for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
-         event; event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
-        if (!IsOverride(event)) continue;
-        icalproperty* id = icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY);
-        icaltimetype t = icalproperty_get_recurrenceid(id);
-        if (!icaltime_is_utc(t) && !icaltime_is_date(t) && ZoneOf(id, calendar))
-            t.zone = ZoneOf(id, calendar);
-        overrides[Uid(event)].Add(t, icalcomponent_get_dtstart(event).zone);
+    std::map<std::string_view, Exclusions> overrides;
+    for (const Component& event : calendar.children) {
+        if (!SameName(event.name, "VEVENT") || !IsOverride(event)) continue;
+        const Property* start = event.First("DTSTART");
+        const icaltimetype eventStart = start ? TimeOf(*start, zones) : icaltime_null_time();
+        overrides[Uid(event)].Add(TimeOf(*event.First("RECURRENCE-ID"), zones), eventStart.zone);
     }
 
     Importer importer(existing, {today, LastDayOf(today, years)});
     importer.plan.isCalendar = true;
     const Exclusions none;
-    for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
-         event; event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+    for (const Component& event : calendar.children) {
+        if (!SameName(event.name, "VEVENT")) continue;
         const auto found = IsOverride(event) ? overrides.end() : overrides.find(Uid(event));
-        importer.Event(event, calendar, found == overrides.end() ? none : found->second);
+        importer.Event(event, zones, found == overrides.end() ? none : found->second);
     }
     importer.MarkLoneLines(existing);
     return std::move(importer.plan);

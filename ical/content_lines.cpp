@@ -1,7 +1,5 @@
 #include "ical/content_lines.h"
 
-#include <cstdio>
-
 #include "store/day_number.h"
 
 namespace vestrino {
@@ -58,8 +56,9 @@ void AppendContentLine(std::string& out, std::string_view line) {
 
 std::string IcalDate(int dayNumber) {
     const CivilDate date = DateOf(dayNumber);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d%02d%02d", date.year, date.month, date.day);
+    std::string text(8, '0');
+    int value = date.year * 10000 + date.month * 100 + date.day;
+    for (int i = 7; i >= 0 && value > 0; --i, value /= 10) text[static_cast<size_t>(i)] = static_cast<char>('0' + value % 10);
     return text;
 }
 

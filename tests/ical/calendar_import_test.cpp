@@ -84,6 +84,12 @@ TEST_F(CalendarImport, EventsBecomeLines) {
                "DTEND;TZID=America/New_York:20270310T003000\r\nSUMMARY:Call Bob\r\n"),
          {{D(2027, 3, 10), "0", "Call Bob" + tab, {}}},
          {.eventsAdded = 1, .linesAdded = 1}},
+        {"time zone the file describes itself",
+         "BEGIN:VTIMEZONE\r\nTZID:Custom/Ten\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
+         "TZOFFSETFROM:+1000\r\nTZOFFSETTO:+1000\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n" +
+             Event("DTSTART;TZID=Custom/Ten:20270310T080000\r\nSUMMARY:Sydney call\r\n"),
+         {{D(2027, 3, 9), "0", "Sydney call" + tab, {}}},
+         {.eventsAdded = 1, .linesAdded = 1}},
         {"timed event across a Berlin midnight shows on both days",
          Event("DTSTART;TZID=Europe/Berlin:20270312T220000\r\n"
                "DTEND;TZID=Europe/Berlin:20270313T020000\r\nSUMMARY:Night shift\r\n"),
