@@ -10,9 +10,10 @@
 #include <string>
 
 #include "calendar/ui/cal.h"
-#include "calendar/ui/startup.h"
+#include "app/startup.h"
 #include "platform/services.h"
 #include "store/day_number.h"
+#include "tests/common/data_line.h"
 
 namespace vestrino {
 namespace {
@@ -29,14 +30,6 @@ class FixedToday : public Services {
     }
 };
 
-// Built with append: g++ 12 warns wrongly (-Wrestrict) on chains of string additions.
-void AddLine(std::string& file, int showDay, const std::string& code, const std::string& text) {
-    std::string head(1, ' ');
-    head.append(FiveDigits(showDay)).append(code);
-    head.resize(14, ' ');
-    file.append(head).append(text).append("\r\n");
-}
-
 // The same file as the core benchmark: three lines a day from 1 January 2000 on, only the
 // last line holds the word "needle".
 std::string FullFile() {
@@ -46,16 +39,16 @@ std::string FullFile() {
         const int day = first + i / 3;
         std::string text;
         if (i == kFullFile - 1)
-            AddLine(file, day, "1", "Return the needle to the shop");
+            file += testing::DataLine(day, "1", "Return the needle to the shop");
         else if (i % 3 == 0)
             AddLine(
                 file, day, "",
                 text.append("Call the garage about car ").append(std::to_string(i)).append("\t"));
         else if (i % 3 == 1)
-            AddLine(file, day, FiveDigits(day + 2),
+            file += testing::DataLine(day, FiveDigits(day + 2),
                     text.append("Dentist appointment ").append(std::to_string(i)));
         else
-            AddLine(file, day, "1",
+            file += testing::DataLine(day, "1",
                     text.append("Weekly team meeting, room ").append(std::to_string(i)));
     }
     return file;

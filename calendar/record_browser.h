@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "calendar/weekday_names.h"
+#include "store/weekday_names.h"
 #include "store/record.h"
 
 namespace vestrino {

@@ -11,6 +11,21 @@ void PlaceTwips(QWidget* widget, int left, int top, int width, int height) {
     widget->setGeometry(left / 15, top / 15, width / 15, height / 15);
 }
 
+QLabel* NewLabel(QWidget* parent, const QString& caption, Qt::Alignment alignment) {
+    auto* label = new QLabel(caption, parent);
+    label->setTextFormat(Qt::PlainText);
+    if (!(alignment & Qt::AlignVertical_Mask)) alignment |= Qt::AlignVCenter;
+    label->setAlignment(alignment);
+    return label;
+}
+
+QFont DesignFont(double points) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
 TwoStateButton::TwoStateButton(const QString& caption, QWidget* parent)
     : QPushButton(caption, parent) {
     setCheckable(true);

@@ -24,6 +24,11 @@ inline int Twips(int twips) {
     return twips / 15;
 }
 
+// A caption showing plain text, centred vertically unless `alignment` says otherwise.
+QLabel* NewLabel(QWidget* parent, const QString& caption, Qt::Alignment alignment);
+// The bold "MS Sans Serif" the windows were designed with, at `points`.
+QFont DesignFont(double points = 8.25);
+
 class TwoStateButton : public QPushButton {
     Q_OBJECT
   public:

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "calendar/weekday_names.h"
+#include "store/weekday_names.h"
 
 namespace vestrino {
 

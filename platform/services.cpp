@@ -11,6 +11,13 @@
 
 namespace vestrino {
 
+bool ReportWrite(Services& services, QWidget* parent, const WriteResult& result) {
+    if (result.ok) return true;
+    services.MessageBox(parent, QString::fromStdString(result.message), MsgButtons::OK,
+                        MsgIcon::Exclamation);
+    return false;
+}
+
 int Services::Today() {
     const QDate now = QDate::currentDate();
     return DayNumber(now.year(), now.month(), now.day());

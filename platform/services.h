@@ -8,7 +8,7 @@
 #include <QString>
 #include <optional>
 
-#include "scheduling/dialog_answer.h"
+#include "store/data_files.h"
 
 class QWidget;
 
@@ -21,6 +21,10 @@ inline constexpr int kAnswerOK = 1;
 inline constexpr int kAnswerCancel = 2;
 inline constexpr int kAnswerYes = 6;
 inline constexpr int kAnswerNo = 7;
+// The scope dialog's own answers; a close by the window manager is kAnswerCancel.
+inline constexpr int kAnswerAll = 6;
+inline constexpr int kAnswerOne = 7;
+inline constexpr int kAnswerCurrentSet = 8;
 
 // What the scope dialog (All / One / Current Set / Cancel) shows.
 struct ScopeQuestion {
@@ -48,8 +52,9 @@ class Services {
     // The program's name is the title when none is given. Returns an answer code.
     virtual int MessageBox(QWidget* parent, const QString& text, MsgButtons buttons, MsgIcon icon,
                            const QString& title = QString());
-    // The scope dialog; a close by the window manager is Cancel.
-    virtual DialogAnswer AskScope(QWidget* parent, const ScopeQuestion& question);
+    // The scope dialog; returns an answer code (kAnswerAll, kAnswerOne, kAnswerCurrentSet or
+    // kAnswerCancel).
+    virtual int AskScope(QWidget* parent, const ScopeQuestion& question);
     // The colour dialog; empty when cancelled.
     virtual std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial);
     // The font dialog offering sizes 6 to 10; empty when cancelled.
@@ -66,6 +71,9 @@ class Services {
 };
 
 inline const QString kProgramName = QStringLiteral("Vestrino");
+
+// Shows a message box for a failed write; true when the write went through.
+bool ReportWrite(Services& services, QWidget* parent, const WriteResult& result);
 
 // Shows the hourglass pointer while it lives.
 class Hourglass {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar/weekday_names.h"
+#include "store/weekday_names.h"
 #include "store/record.h"
 
 namespace vestrino {

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "appearance/colour.h"
+#include "appearance/colours_in_effect.h"
 #include "appearance/skins.h"
 #include "appearance/ui/datetype.h"
 #include "appearance/ui/skin_surface.h"
@@ -16,26 +17,11 @@ namespace vestrino {
 
 namespace {
 
-const QString kPictureFailed =
-    QStringLiteral("Skin file not found or is corrupted.  Reverting to custom colors");
-
 int AsSetting(Colour colour) {
     return static_cast<int>(colour);
 }
 Colour AsColour(int setting) {
     return static_cast<Colour>(setting) & kWhite;
-}
-
-ColourSet CustomColours(const Settings& s) {
-    return {AsColour(s.customBackgroundColor.value()), AsColour(s.customShapesColor.value()),
-            AsColour(s.customButtonsColor.value())};
-}
-
-// Set with the program's own number, so the file gets them as decimal numbers.
-void SetColoursInEffect(Settings& s, const ColourSet& colours) {
-    s.backgroundColor.Set(AsSetting(colours.background));
-    s.shapesColor.Set(AsSetting(colours.shapes));
-    s.buttonsColor.Set(AsSetting(colours.buttons));
 }
 
 // The window's own colour only: the controls on it keep their system colours.
@@ -117,7 +103,7 @@ void Cal::viewchange_cal() {
 
     if (pictureFailed) {
         // SkinIndex stays, so the next application tries the file again.
-        state_.services.MessageBox(this, kPictureFailed, MsgButtons::OK, MsgIcon::None);
+        state_.services.MessageBox(this, QString::fromLatin1(kSkinPictureFailed), MsgButtons::OK, MsgIcon::None);
         SetColoursInEffect(s, CustomColours(s));
         colorformat_cal();
         surface_->update();
@@ -172,21 +158,22 @@ void Cal::autocontrast_cal() {
         SetTextColor(w, a.ButtonsTextColor);
 }
 
-// First run: the configuration's save step writes the whole settings file, without showing
-// the window.
-void Cal::FirstRunSave() {
-    Datetype dialog(state_, *this);
-    dialog.CommandOne();
-}
-
 void Cal::mnuConfig_Click() {
     if (DatetypeWindow != nullptr && DatetypeWindow->isVisible()) {
         DatetypeWindow->raise();
         DatetypeWindow->activateWindow();
         return;
     }
-    DatetypeWindow = new Datetype(state_, *this);
+    DatetypeWindow =
+        new Datetype(state_.settings, state_.appearance, state_.services, state_.folder, this);
     DatetypeWindow->setAttribute(Qt::WA_DeleteOnClose);
+    connect(DatetypeWindow, &Datetype::fontChanged, this, &Cal::ApplyUserFont);
+    connect(DatetypeWindow, &Datetype::saved, this, [this] {
+        viewchange_cal();
+        const Selection& sel = state_.selection;
+        Fill_Box(sel.SelectedMonth, sel.SelectedYear, sel.SelectedDay);
+        Command1_Click(sel.SelectedMonth - 1);
+    });
     DatetypeWindow->show();
 }
 

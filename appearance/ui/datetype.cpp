@@ -11,7 +11,7 @@
 #include "appearance/colour.h"
 #include "appearance/skins.h"
 #include "appearance/ui/skin_button.h"
-#include "calendar/ui/cal.h"
+#include "appearance/ui/appearance_state.h"
 #include "platform/colors.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
@@ -32,17 +32,8 @@ constexpr int kColumns[5] = {165, 1485, 2805, 4125, 5445};
 constexpr int kRows[3] = {540, 1260, 1980};
 constexpr int kColumnSkins[5][3] = {{0, 1, 2}, {3, 4, 6}, {7, 8, 9}, {10, 11, 12}, {13, 14, 15}};
 
-QFont WindowFont(double size) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(size);
-    font.setBold(true);
-    return font;
-}
-
-QLabel* NewLabel(QWidget* parent, const QString& caption, bool wrap) {
-    auto* label = new QLabel(caption, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+QLabel* NewHeading(QWidget* parent, const QString& caption, bool wrap) {
+    QLabel* label = NewLabel(parent, caption, Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(wrap);
     return label;
 }
@@ -71,13 +62,16 @@ void ShowColour(QLabel* sample, int colour) {
 
 }  // namespace
 
-Datetype::Datetype(ProgramState& state, Cal& cal)
-    : QMainWindow(&cal, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowCloseButtonHint),
-      state_(state),
-      cal_(cal) {
+Datetype::Datetype(Settings& settings, const AppearanceState& appearance, Services& services,
+                   const QString& folder, QWidget* mainWindow)
+    : QMainWindow(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                  Qt::WindowCloseButtonHint),
+      settings_(settings),
+      appearance_(appearance),
+      services_(services),
+      folder_(folder) {
     setWindowTitle(kCaption);
-    setFont(WindowFont(8.25));
+    setFont(DesignFont(8.25));
     surface_ = new QWidget(this);
     surface_->setFixedSize(Twips(8550), Twips(5400));
     surface_->installEventFilter(this);
@@ -86,13 +80,13 @@ Datetype::Datetype(ProgramState& state, Cal& cal)
     BuildMenus();
     ConnectControls();
     setFixedSize(sizeHint());
-    if (QScreen* screen = cal.screen())
+    if (QScreen* screen = mainWindow ? mainWindow->screen() : nullptr)
         move(screen->availableGeometry().center() - rect().center());
 
     // Load.
-    setWindowIcon(cal.windowIcon());
+    if (mainWindow) setWindowIcon(mainWindow->windowIcon());
     viewchange_dt();
-    const Settings& s = state_.settings;
+    const Settings& s = settings_;
     VScroll1->setValue(s.bootShowCount.value());
     VScroll1_Change();
     VScroll2->setValue(s.defaultPreviewDays.value());
@@ -105,8 +99,8 @@ Datetype::Datetype(ProgramState& state, Cal& cal)
 
 void Datetype::BuildControls() {
     QWidget* s = surface_;
-    Label8 = NewLabel(s, QStringLiteral("Select a Skin or Create a Custom Look"), false);
-    Label8->setFont(WindowFont(9.75));
+    Label8 = NewHeading(s, QStringLiteral("Select a Skin or Create a Custom Look"), false);
+    Label8->setFont(DesignFont(9.75));
     PlaceTwips(Label8, 2228, 90, 4095, 255);
 
     for (int column = 0; column < 5; ++column)
@@ -125,11 +119,11 @@ void Datetype::BuildControls() {
     Label7 = NewSample(s, QStringLiteral("Buttons"));
     PlaceTwips(Label7, 7095, 2220, 1125, 345);
 
-    Label4 = NewLabel(s, QStringLiteral("Customize Reminders, Previews and Font"), false);
-    Label4->setFont(WindowFont(9.75));
+    Label4 = NewHeading(s, QStringLiteral("Customize Reminders, Previews and Font"), false);
+    Label4->setFont(DesignFont(9.75));
     PlaceTwips(Label4, 1778, 2820, 4995, 255);
 
-    Label3 = NewLabel(s, QStringLiteral("Number of times to show reminders when PC boots"), true);
+    Label3 = NewHeading(s, QStringLiteral("Number of times to show reminders when PC boots"), true);
     PlaceTwips(Label3, 345, 3240, 2175, 495);
     VScroll1 = new ScrollBar(Qt::Vertical, s);
     VScroll1->setEnds(500, 1);
@@ -139,7 +133,7 @@ void Datetype::BuildControls() {
     Text1 = NewCountBox(s);
     PlaceTwips(Text1, 1125, 3900, 975, 360);
 
-    Label1 = NewLabel(s, QStringLiteral("Default number of preview days for reminders  "), true);
+    Label1 = NewHeading(s, QStringLiteral("Default number of preview days for reminders  "), true);
     PlaceTwips(Label1, 3120, 3240, 2280, 615);
     VScroll2 = new ScrollBar(Qt::Vertical, s);
     VScroll2->setEnds(30, 0);
@@ -149,7 +143,7 @@ void Datetype::BuildControls() {
     Text2 = NewCountBox(s);
     PlaceTwips(Text2, 3825, 3900, 975, 360);
 
-    Label2 = NewLabel(s, QStringLiteral("Customize Font"), false);
+    Label2 = NewHeading(s, QStringLiteral("Customize Font"), false);
     PlaceTwips(Label2, 5985, 3240, 2175, 435);
     Frame1 = new QWidget(s);
     PlaceTwips(Frame1, 6195, 3405, 1755, 1110);
@@ -201,7 +195,7 @@ void Datetype::ShowSkinPictures() {
         const std::string_view name = Skins()[static_cast<size_t>(i)].mainPicture;
         if (name.empty()) continue;
         QPixmap picture;
-        const QString path = QDir(state_.folder).filePath(QString::fromLatin1(name));
+        const QString path = QDir(folder_).filePath(QString::fromLatin1(name));
         if (LoadPictureChecked(path, picture) != PictureLoad::Loaded) continue;
         Option3[static_cast<size_t>(i)]->setPicture(
             picture.scaled(kSkinPictureBox, Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -214,7 +208,7 @@ void Datetype::viewchange_dt() {
 }
 
 void Datetype::colorformat_dt() {
-    const Settings& s = state_.settings;
+    const Settings& s = settings_;
     for (QWidget* w : {surface_, Frame1}) {
         QPalette palette = w->palette();
         palette.setColor(QPalette::Window, FromVbColor(s.backgroundColor.value()));
@@ -231,71 +225,71 @@ void Datetype::colorformat_dt() {
 
 // The derived text colours as the main window last worked them out, whatever the font colour.
 void Datetype::autocontrast_dt() {
-    const AppearanceState& a = state_.appearance;
+    const AppearanceState& a = appearance_;
     for (QLabel* label : {Label1, Label2, Label3, Label4, Label8})
         SetTextColor(label, a.BackgroundTextColor);
     frameColour_ = a.BackgroundTextColor;
     surface_->update();
     for (QWidget* w : {Command2, Command4, Command5, Command6}) SetTextColor(w, a.ButtonsTextColor);
     for (SkinButton* skin : Option3) SetTextColor(skin, a.ButtonsTextColor);
-    const Settings& s = state_.settings;
+    const Settings& s = settings_;
     ShowColour(Label5, s.customBackgroundColor.value());
     ShowColour(Label6, s.customShapesColor.value());
     ShowColour(Label7, s.customButtonsColor.value());
 }
 
 void Datetype::Option3_Click(int index) {
-    state_.settings.skinIndex.Set(index);
+    settings_.skinIndex.Set(index);
 }
 
 void Datetype::Label5_Click() {
-    PickCustomColour(state_.settings.customBackgroundColor, Label5);
+    PickCustomColour(settings_.customBackgroundColor, Label5);
 }
 void Datetype::Label6_Click() {
-    PickCustomColour(state_.settings.customShapesColor, Label6);
+    PickCustomColour(settings_.customShapesColor, Label6);
 }
 void Datetype::Label7_Click() {
-    PickCustomColour(state_.settings.customButtonsColor, Label7);
+    PickCustomColour(settings_.customButtonsColor, Label7);
 }
 
 // Custom colours are picked only while the custom skin is the chosen one.
 void Datetype::PickCustomColour(SettingValue<int>& colour, QLabel* sample) {
     if (!Option3[kCustomSkin]->isChecked()) return;
     const std::optional<QColor> chosen =
-        state_.services.ChooseColor(this, FromVbColor(colour.value()));
+        services_.ChooseColor(this, FromVbColor(colour.value()));
     if (!chosen) return;
     colour.Set(ToVbColor(*chosen));
     ShowColour(sample, colour.value());
 }
 
 void Datetype::Command5_Click() {
-    Settings& s = state_.settings;
+    Settings& s = settings_;
     const FontChoice current{FromCp1252(s.userFontName.value()), s.userFontSize.value(),
                              s.userFontBold.value(), s.userFontItalic.value(),
                              FromVbColor(s.userFontColor.value())};
-    const std::optional<FontChoice> chosen = state_.services.ChooseFont(this, current);
+    const std::optional<FontChoice> chosen = services_.ChooseFont(this, current);
     if (!chosen) return;
     s.userFontName.Set(ToCp1252(chosen->name));
     s.userFontSize.Set(chosen->size);
     s.userFontBold.Set(chosen->bold);
     s.userFontItalic.Set(chosen->italic);
     s.userFontColor.Set(chosen->color.isValid() ? ToVbColor(chosen->color) : 0);
-    cal_.ApplyUserFont();
+    emit fontChanged();
 }
 
 void Datetype::Command6_Click() {
-    ResetDefaultFont(state_.settings);
-    cal_.ApplyUserFont();
+    ResetDefaultFont(settings_);
+    emit fontChanged();
 }
 
 void Datetype::VScroll1_Change() {
     Text1->setText(QString::number(VScroll1->value()));
-    state_.settings.bootShowCount.Set(Text1->text().toInt());
+    settings_.bootShowCount.Set(Text1->text().toInt());
 }
 
 void Datetype::VScroll2_Change() {
     Text2->setText(QString::number(VScroll2->value()));
-    state_.settings.defaultPreviewDays.Set(Text2->text().toInt());
+    settings_.defaultPreviewDays.Set(Text2->text().toInt());
 }
 
 void Datetype::TickDateFormat(bool usa) {
@@ -309,7 +303,7 @@ void Datetype::mnuusa_Click() {
     const bool already = usaTicked_;
     TickDateFormat(true);
     if (already) return;
-    state_.services.MessageBox(this, kRestartNotice, MsgButtons::OK, MsgIcon::Information);
+    services_.MessageBox(this, kRestartNotice, MsgButtons::OK, MsgIcon::Information);
     CommandOne();
 }
 
@@ -317,17 +311,14 @@ void Datetype::mnuuk_Click() {
     const bool already = !usaTicked_;
     TickDateFormat(false);
     if (already) return;
-    state_.services.MessageBox(this, kRestartNotice, MsgButtons::OK, MsgIcon::Information);
+    services_.MessageBox(this, kRestartNotice, MsgButtons::OK, MsgIcon::Information);
     CommandOne();
 }
 
 void Datetype::CommandOne() {
-    cal_.ReportWrite(updateini(state_.folder.toStdString(), state_.settings, usaTicked_));
+    ReportWrite(services_, this, updateini(folder_.toStdString(), settings_, usaTicked_));
     viewchange_dt();
-    cal_.viewchange_cal();
-    const Selection& sel = state_.selection;
-    cal_.Fill_Box(sel.SelectedMonth, sel.SelectedYear, sel.SelectedDay);
-    cal_.Command1_Click(sel.SelectedMonth - 1);
+    emit saved();
 }
 
 void Datetype::Command4_Click() {

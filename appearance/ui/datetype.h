@@ -1,8 +1,9 @@
 #pragma once
 // The configuration window: skin, custom colours, the main window's font, the pop-up's
 // showings after boot, the default preview days and the date format. Every choice takes
-// effect in memory at once; "Save and Exit" writes the settings file and refreshes the main
-// window. Built anew at each opening, released when it closes.
+// effect in memory at once; "Save and Exit" writes the settings file and says so by saved(),
+// on which the main window applies the appearance again. Built anew at each opening,
+// released when it closes.
 
 #include <QMainWindow>
 #include <array>
@@ -15,9 +16,10 @@ class QMenu;
 
 namespace vestrino {
 
-class Cal;
+class Services;
 class SkinButton;
-struct ProgramState;
+struct AppearanceState;
+struct Settings;
 template <typename T>
 class SettingValue;
 
@@ -25,7 +27,9 @@ class Datetype : public QMainWindow {
     Q_OBJECT
   public:
     // The window's Load step: colours, the two counts, the date-format tick and the skin.
-    Datetype(ProgramState& state, Cal& cal);
+    // `appearance` holds the text colours the main window last worked out.
+    Datetype(Settings& settings, const AppearanceState& appearance, Services& services,
+             const QString& folder, QWidget* mainWindow);
 
     void viewchange_dt();
     void colorformat_dt();
@@ -41,7 +45,7 @@ class Datetype : public QMainWindow {
     void VScroll2_Change();
     void mnuusa_Click();
     void mnuuk_Click();
-    // Writes the settings file and refreshes the main window.
+    // Writes the settings file, then emits saved().
     void CommandOne();
     void Command4_Click();
     void Command2_Click();
@@ -71,6 +75,12 @@ class Datetype : public QMainWindow {
 
     QWidget* surface() const { return surface_; }
 
+  signals:
+    // The settings were written (or the write was reported as failed).
+    void saved();
+    // The font of the main window's texts was changed or reset.
+    void fontChanged();
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -83,8 +93,10 @@ class Datetype : public QMainWindow {
     void TickDateFormat(bool usa);
     void PaintFrames();
 
-    ProgramState& state_;
-    Cal& cal_;
+    Settings& settings_;
+    const AppearanceState& appearance_;
+    Services& services_;
+    QString folder_;
     QWidget* surface_;
     int frameColour_ = 0;    // frames and dividing lines
     bool usaTicked_ = true;  // the date format, held by the two menu ticks

@@ -17,16 +17,9 @@ namespace {
 const char* const kMonthCaptions[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 const char* const kWeekdayCaptions[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-
-QLabel* NewLabel(QWidget* parent, const QString& caption, Qt::Alignment alignment) {
-    auto* label = new QLabel(caption, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    return label;
-}
 }  // namespace
 
-Cal::Cal(ProgramState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
+Cal::Cal(const MainWindowState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
     setWindowTitle(QStringLiteral("  Vestrino"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -243,10 +236,7 @@ void Cal::Form_MouseDown(int x, int y) {
 }
 
 bool Cal::ReportWrite(const WriteResult& result) {
-    if (result.ok) return true;
-    state_.services.MessageBox(this, QString::fromStdString(result.message), MsgButtons::OK,
-                               MsgIcon::Exclamation);
-    return false;
+    return vestrino::ReportWrite(state_.services, this, result);
 }
 
 }  // namespace vestrino

@@ -10,7 +10,7 @@
 
 #include "calendar/month_grid.h"
 #include "calendar/search.h"
-#include "calendar/ui/program_state.h"
+#include "calendar/ui/main_window_state.h"
 #include "platform/controls.h"
 
 class QAction;
@@ -25,15 +25,13 @@ class SkinSurface;
 
 class Cal : public QMainWindow {
     Q_OBJECT
-  public:
-    explicit Cal(ProgramState& state, QWidget* parent = nullptr);
+public:
+    explicit Cal(const MainWindowState& state, QWidget* parent = nullptr);
 
     // Start-up steps after the reminders are loaded: the type list, fonts, appearance, today's
     // month with today picked.
     void ShowToday();
 
-    // First run: the configuration's save step without showing its window.
-    void FirstRunSave();
     // Shows a message box for a failed save; true when the write went through.
     bool ReportWrite(const WriteResult& result);
 
@@ -45,11 +43,11 @@ class Cal : public QMainWindow {
     // The month shown: which cells hold a day, which of those have lines, which are past.
     const MonthGrid& monthGrid() const { return grid_; }
 
-  private:
+private:
     void PaintCell(int index);
     MonthGrid grid_;
 
-  public:
+public:
     // ---- day listing and record browser
     void Label1_Click(int index);
     void VScroll2_Change();
@@ -64,10 +62,10 @@ class Cal : public QMainWindow {
     void Command2_Click();
     void Text2_MouseDown();
 
-  private:
+private:
     ReminderSearch search_;  // the last hit, kept for the run
 
-  public:
+public:
     // ---- entry panel and new reminders
     void Label1_DblClick(int index);
     void Combo1_Click();
@@ -136,10 +134,10 @@ class Cal : public QMainWindow {
 
     QWidget* surface() const { return surface_; }
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void BuildControls();
     void BuildMenus();
     void ConnectControls();
@@ -147,7 +145,7 @@ class Cal : public QMainWindow {
     void NewReminder();
     void DeleteRecord();
 
-    ProgramState& state_;
+    MainWindowState state_;
     QWidget* surface_;
     QPixmap picture_;
 };

@@ -5,7 +5,6 @@
 #include <QMenu>
 #include <ctime>
 
-#include "calendar/ui/program_state.h"
 #include "ical/calendar_export.h"
 #include "ical/calendar_import.h"
 #include "platform/services.h"
@@ -22,7 +21,7 @@ constexpr int kMaxYears = 150;
 
 }  // namespace
 
-CalendarFileMenu::CalendarFileMenu(ProgramState& state, QWidget* window)
+CalendarFileMenu::CalendarFileMenu(const MainWindowState& state, QWidget* window)
     : QObject(window), state_(state), window_(window) {}
 
 void CalendarFileMenu::AddTo(QMenu* menu) {

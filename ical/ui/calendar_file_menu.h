@@ -4,19 +4,19 @@
 
 #include <QObject>
 
+#include "calendar/ui/main_window_state.h"
+
 class QAction;
 class QMenu;
 class QWidget;
 
 namespace vestrino {
 
-struct ProgramState;
-
 class CalendarFileMenu : public QObject {
     Q_OBJECT
   public:
     // Dialogs open over `window`, which also owns this object.
-    CalendarFileMenu(ProgramState& state, QWidget* window);
+    CalendarFileMenu(const MainWindowState& state, QWidget* window);
 
     // Adds the two entries to the menu.
     void AddTo(QMenu* menu);
@@ -32,7 +32,7 @@ class CalendarFileMenu : public QObject {
     void RemindersImported();
 
   private:
-    ProgramState& state_;
+    MainWindowState state_;
     QWidget* window_;
 };
 

@@ -7,9 +7,9 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "appearance/colours_in_effect.h"
 #include "appearance/skins.h"
 #include "calendar/field_values.h"
-#include "calendar/ui/program_state.h"
 #include "platform/button_pictures.h"
 #include "platform/colors.h"
 #include "platform/controls.h"
@@ -18,14 +18,13 @@
 #include "platform/services.h"
 #include "scheduling/current_set.h"
 #include "scheduling/edit_delete.h"
+#include "scheduling/ui/scope_questions.h"
+#include "popup/popup_plan.h"
 #include "store/settings_file.h"
 
 namespace vestrino {
 
 namespace {
-
-const QString kSkinFileMessage =
-    QStringLiteral("Skin file not found or is corrupted.  Reverting to custom colors");
 
 QPushButton* PictureButton(const QString& word, QWidget* parent) {
     auto* button = new QPushButton(parent);
@@ -38,7 +37,9 @@ QPushButton* PictureButton(const QString& word, QWidget* parent) {
 
 }  // namespace
 
-Reminder::Reminder(ProgramState& state, QWidget* parent) : QWidget(parent), state_(state) {
+Reminder::Reminder(ReminderStore& store, Settings& settings, Services& services, int today,
+                   QWidget* parent)
+    : QWidget(parent), store_(store), settings_(settings), services_(services), today_(today) {
     setWindowTitle(QStringLiteral("                          Reminder"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -48,10 +49,7 @@ Reminder::Reminder(ProgramState& state, QWidget* parent) : QWidget(parent), stat
     Label1 = new QLabel(this);
     Label1->setTextFormat(Qt::PlainText);
     Label1->setAlignment(Qt::AlignCenter);
-    QFont design(QStringLiteral("MS Sans Serif"));
-    design.setPointSizeF(8.25);
-    design.setBold(true);
-    Label1->setFont(design);
+    Label1->setFont(DesignFont());
     SetBackColor(Label1, static_cast<int>(kWhite));
     SetTextColor(Label1, static_cast<int>(kBlack));
     PlaceTwips(Label1, 330, 495, 4080, 270);
@@ -74,50 +72,25 @@ Reminder::Reminder(ProgramState& state, QWidget* parent) : QWidget(parent), stat
     Command1->setFocus();
 }
 
-QString Reminder::FilePath(const char* name) const {
-    return QDir(state_.folder).filePath(QString::fromLatin1(name));
-}
-
 void Reminder::Form_Load() {
-    Settings& s = state_.settings;
-    ReminderStore& store = state_.store;
-    const int today = state_.Today;
-    const std::string folder = state_.folder.toStdString();
-
     viewchange_re();
-
-    const std::string dataPath = ResolveFilePath(store.folder(), kDataFileName);
-    CreateIfMissing(dataPath);
-    if (FileLength(dataPath) <= 0) return End();
-
-    const PopupRunCount run = CountPopupRun(s.popupCountDay.value(), s.popupShowCount.value(),
-                                            s.bootShowCount.value(), today);
-    s.popupShowCount.Set(run.showCount);
-
-    // The font lines are taken again from the file as it stands now.
-    const Settings fresh = SettingsFromLines(ReadSettingsLines(folder), today);
-    s.userFontName = fresh.userFontName;
-    s.userFontSize = fresh.userFontSize;
-    s.userFontBold = fresh.userFontBold;
-    s.userFontItalic = fresh.userFontItalic;
-    s.userFontColor = fresh.userFontColor;
-
-    ReportWrite(RewriteSettingsAfterPopup(folder, s, today));
+    const PopupPlan plan = PlanPopup(store_, settings_, today_);
+    if (plan.noData) return End();
+    settings_ = plan.settings;
+    ReportWrite(services_, this, RewriteSettingsAfterPopup(store_.folder(), settings_, today_));
     ApplyUserFont();
-    if (!run.show) return End();
+    if (!plan.show) return End();
 
-    // LastPopupDay in memory is still the value read at start-up.
-    daysSinceLastPopup_ = today - s.lastPopupDay.value();
-    store.ReadDataFile();
-    ReportWrite(store.SortDataFile());
-    dueList_ = SelectDueLines(store.table(), today, daysSinceLastPopup_);
+    DueLines lines = LoadDueLines(store_, today_, plan.daysSinceLastPopup);
+    ReportWrite(services_, this, lines.sorted);
+    dueList_ = std::move(lines.due);
     if (dueList_.empty()) return End();
     dueIndex_ = 0;
     loadreminders();
 }
 
 void Reminder::ApplyUserFont() {
-    const Settings& s = state_.settings;
+    const Settings& s = settings_;
     QFont font(FromCp1252(s.userFontName.value()));
     font.setPointSizeF(s.userFontSize.value() > 0 ? s.userFontSize.value() : 8.25);
     font.setBold(s.userFontBold.value());
@@ -133,7 +106,7 @@ void Reminder::loadreminders() {
     if (dueIndex_ > static_cast<int>(dueList_.size())) return End();
     const DueEntry& entry = dueList_[static_cast<size_t>(dueIndex_ - 1)];
     Text1->setText(FromCp1252(entry.record.text));
-    Label1->setText(FromCp1252(DueHeading(entry, state_.settings.ukDates, SystemWeekdayNames())));
+    Label1->setText(FromCp1252(DueHeading(entry, settings_.ukDates, SystemWeekdayNames())));
 }
 
 void Reminder::Command1_Click() {
@@ -149,7 +122,7 @@ void Reminder::Command2_Click() {
     const Record& shown = dueList_[static_cast<size_t>(dueIndex_ - 1)].record;
     const std::string text = shown.text;
     const int showDay = LeadingNumber(shown.showDay);
-    ReminderStore& store = state_.store;
+    ReminderStore& store = store_;
 
     ReminderTable kept;
     QString message;
@@ -158,16 +131,7 @@ void Reminder::Command2_Click() {
         message = QStringLiteral("Reminder Deleted");
     } else {
         const SetInfo sets = FindSets(store.table(), text, showDay);
-        ScopeQuestion question;
-        question.caption = QStringLiteral("Delete Reminders");
-        question.label =
-            sets.severalSets
-                ? QStringLiteral(
-                      "Click to delete All Reminders like this one, just this One or "
-                      "the Current Set of Reminders")
-                : QStringLiteral("Click to delete All Reminders like this one or just this One");
-        question.currentSetEnabled = sets.severalSets;
-        const DialogAnswer answer = state_.services.AskScope(this, question);
+        const DialogAnswer answer = AskDeleteScope(services_, this, sets.severalSets);
         switch (answer) {
             case DialogAnswer::All:
                 message = QStringLiteral("Deleted All Occurrences");
@@ -185,13 +149,13 @@ void Reminder::Command2_Click() {
     }
 
     // A failed write leaves the file and the line on display as they were.
-    if (!ReportWrite(store.Rewrite(kept, false))) return;
+    if (!ReportWrite(services_, this, store.Rewrite(kept, false))) return;
     Text1->setText(message);
-    state_.services.Pause(1000);
+    services_.Pause(1000);
     if (finished_) return;  // closed during the pause
 
     store.ReadDataFile();
-    ReportWrite(store.SortDataFile());
+    ReportWrite(services_, this, store.SortDataFile());
     loadreminders();
 }
 
@@ -207,18 +171,18 @@ void Reminder::End() {
 }
 
 void Reminder::viewchange_re() {
-    Settings& s = state_.settings;
+    Settings& s = settings_;
     const Skin* skin = FindSkin(s.skinIndex.value());
     if (skin && !skin->popupPicture.empty()) {
         const QString name = QString::fromLatin1(skin->popupPicture.data(),
                                                  static_cast<qsizetype>(skin->popupPicture.size()));
         QPixmap loaded;
-        switch (LoadPictureChecked(QDir(state_.folder).filePath(name), loaded)) {
+        switch (LoadPictureChecked(QDir(QString::fromStdString(store_.folder())).filePath(name), loaded)) {
             case PictureLoad::Loaded:
                 picture_ = loaded;
                 break;
             case PictureLoad::Missing:
-                state_.services.MessageBox(this, kSkinFileMessage, MsgButtons::OK, MsgIcon::None);
+                services_.MessageBox(this, QString::fromLatin1(kSkinPictureFailed), MsgButtons::OK, MsgIcon::None);
                 // In memory only: the settings file keeps its colour lines.
                 s.backgroundColor.Set(s.customBackgroundColor.value());
                 s.buttonsColor.Set(s.customButtonsColor.value());
@@ -231,19 +195,12 @@ void Reminder::viewchange_re() {
 }
 
 void Reminder::colorformat_re() {
-    const Settings& s = state_.settings;
+    const Settings& s = settings_;
     SetBackColor(this, s.backgroundColor.value());
     SetBackColor(Command1, s.buttonsColor.value());
     SetBackColor(Command2, s.buttonsColor.value());
     SetTextColor(Label1, static_cast<int>(kBlack));
     update();
-}
-
-bool Reminder::ReportWrite(const WriteResult& result) {
-    if (result.ok) return true;
-    state_.services.MessageBox(this, QString::fromStdString(result.message), MsgButtons::OK,
-                               MsgIcon::Exclamation);
-    return false;
 }
 
 void Reminder::closeEvent(QCloseEvent* event) {

@@ -15,13 +15,17 @@ class QPushButton;
 
 namespace vestrino {
 
-struct ProgramState;
+class ReminderStore;
+class Services;
 class TextBox;
+struct Settings;
 
 class Reminder : public QWidget {
     Q_OBJECT
   public:
-    explicit Reminder(ProgramState& state, QWidget* parent = nullptr);
+    // The pop-up reads and changes the reminders and the settings; `today` is fixed for the run.
+    Reminder(ReminderStore& store, Settings& settings, Services& services, int today,
+             QWidget* parent = nullptr);
 
     // The start sequence: appearance, the run count, the settings rewrite, the due list and
     // the first line. Ends the run (without the window being shown) when there is no data,
@@ -59,14 +63,13 @@ class Reminder : public QWidget {
   private:
     void End();
     void ApplyUserFont();
-    // Shows a message box for a failed write; true when the write went through.
-    bool ReportWrite(const WriteResult& result);
-    QString FilePath(const char* name) const;
 
-    ProgramState& state_;
+    ReminderStore& store_;
+    Settings& settings_;
+    Services& services_;
+    const int today_;
     std::vector<DueEntry> dueList_;
     int dueIndex_ = 0;
-    int daysSinceLastPopup_ = 0;
     QPixmap picture_;
     bool finished_ = false;
 };

@@ -10,16 +10,12 @@
 #include "scheduling/current_set.h"
 #include "scheduling/edit_delete.h"
 #include "scheduling/purge.h"
+#include "scheduling/ui/scope_questions.h"
 #include "store/day_number.h"
 
 namespace vestrino {
 
 namespace {
-
-bool IsScope(DialogAnswer answer) {
-    return answer == DialogAnswer::All || answer == DialogAnswer::One ||
-           answer == DialogAnswer::CurrentSet;
-}
 
 bool ValidRow(const ReminderTable& table, int row) {
     return row >= 1 && static_cast<size_t>(row) <= table.size();
@@ -30,24 +26,6 @@ SetInfo SetsAround(const ReminderTable& table, const std::string& text, int row)
     int day = 0;
     ParseDayNumber(table[static_cast<size_t>(row) - 1].showDay, day);
     return FindSets(table, text, day);
-}
-
-ScopeQuestion EditQuestion(bool severalSets) {
-    return {QStringLiteral("Edit Reminders"),
-            severalSets
-                ? QStringLiteral("Click to edit All Reminders like this one, just this One "
-                                 "or the Current Set of Reminders")
-                : QStringLiteral("Click to edit All Reminders like this one or just this One"),
-            severalSets};
-}
-
-ScopeQuestion DeleteQuestion(bool severalSets) {
-    return {QStringLiteral("Delete Reminders"),
-            severalSets
-                ? QStringLiteral("Click to delete All Reminders like this one, just this One or "
-                                 "the Current Set of Reminders")
-                : QStringLiteral("Click to delete All Reminders like this one or just this One"),
-            severalSets};
 }
 
 }  // namespace
@@ -90,7 +68,7 @@ void Cal::SaveEdit() {
         return;
     }
     const SetInfo sets = SetsAround(table, loaded[static_cast<size_t>(row) - 1].text, row);
-    const DialogAnswer scope = state_.services.AskScope(this, EditQuestion(sets.severalSets));
+    const DialogAnswer scope = AskEditScope(state_.services, this, sets.severalSets);
     if (!IsScope(scope)) {
         ResetReminderEntry();
         return;
@@ -136,7 +114,7 @@ void Cal::DeleteRecord() {
         rows = DeleteLoneLine(table, row);
     } else {
         const SetInfo sets = SetsAround(table, text, row);
-        const DialogAnswer scope = state_.services.AskScope(this, DeleteQuestion(sets.severalSets));
+        const DialogAnswer scope = AskDeleteScope(state_.services, this, sets.severalSets);
         if (!IsScope(scope)) {
             ResetReminderEntry();
             return;

@@ -142,7 +142,8 @@ void Cal::Combo1_Click() {
             for (Custom* window : findChildren<Custom*>(QString(), Qt::FindDirectChildrenOnly))
                 if (window->isVisible()) open = window;
             if (!open) {
-                open = new Custom(state_, this);
+                open = new Custom(state_.customCycle, state_.settings, state_.appearance,
+                                  state_.services, this);
                 open->show();
             }
             open->raise();

@@ -5,38 +5,29 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "calendar/ui/program_state.h"
+#include "appearance/ui/appearance_state.h"
+#include "store/settings.h"
 #include "platform/colors.h"
 #include "platform/services.h"
 
 namespace vestrino {
 namespace {
 
-QLabel* NewLabel(QWidget* parent, const QString& caption, Qt::Alignment alignment) {
-    auto* label = new QLabel(caption, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    return label;
-}
-
-QFont BoldFont(double points) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setBold(true);
-    font.setPointSizeF(points);
-    return font;
-}
-
 }  // namespace
 
-Custom::Custom(ProgramState& state, QWidget* mainWindow)
+Custom::Custom(CustomCycle& cycle, const Settings& settings, const AppearanceState& appearance,
+               Services& services, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      state_(state) {
+      cycle_(cycle),
+      settings_(settings),
+      appearance_(appearance),
+      services_(services) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("More Reminder Options"));
     if (mainWindow) setWindowIcon(mainWindow->windowIcon());
-    setFont(BoldFont(8.25));
+    setFont(DesignFont(8.25));
     // The outer size is 8550 x 5685 twips; this is what lies inside the border and title.
     setFixedSize(Twips(8430), Twips(5220));
     BuildControls();
@@ -59,7 +50,7 @@ Custom::Custom(ProgramState& state, QWidget* mainWindow)
 void Custom::BuildControls() {
     Label1[8] = NewLabel(this, QString::fromLatin1(kCustomInstruction), Qt::AlignHCenter);
     Label1[8]->setWordWrap(true);
-    Label1[8]->setFont(BoldFont(9.75));
+    Label1[8]->setFont(DesignFont(9.75));
     PlaceTwips(Label1[8], 630, 300, 7290, 795);
 
     Combo1 = new ComboBox(this);
@@ -88,7 +79,7 @@ void Custom::BuildControls() {
     Text1 = new TextBox(this);
     Text1->setLocked(true);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setFont(BoldFont(9.75));
+    Text1->setFont(DesignFont(9.75));
     PlaceTwips(Text1, 1538, 3300, 5475, 885);
 
     Command1 = new ActionButton(QStringLiteral("Save Data"), this);
@@ -102,15 +93,15 @@ bool Custom::event(QEvent* event) {
 }
 
 void Custom::viewchange_cu() {
-    const Settings& settings = state_.settings;
+    const Settings& settings = settings_;
     // Only the form's own face; the text box and the list keep their white.
     QPalette face = palette();
     face.setColor(QPalette::Window, FromVbColor(settings.backgroundColor.value()));
     setPalette(face);
     setAutoFillBackground(true);
     SetBackColor(Command1, settings.buttonsColor.value());
-    SetTextColor(Command1, state_.appearance.ButtonsTextColor);
-    for (QLabel* label : Label1) SetTextColor(label, state_.appearance.BackgroundTextColor);
+    SetTextColor(Command1, appearance_.ButtonsTextColor);
+    for (QLabel* label : Label1) SetTextColor(label, appearance_.BackgroundTextColor);
 }
 
 CustomWindowValues Custom::Values() const {
@@ -136,10 +127,10 @@ void Custom::HScroll2_Change() {
     const CustomWindowValues v = Values();
     const IntervalCheck check = CheckIntervalChange(v.unit, v.daysPerCycle, v.interval);
     if (check.corrected) {
-        state_.services.MessageBox(this, QString::fromLatin1(check.message.c_str()), MsgButtons::OK,
+        services_.MessageBox(this, QString::fromLatin1(check.message.c_str()), MsgButtons::OK,
                                    MsgIcon::Information);
         // The saved unit follows the correction even if the window is then closed unsaved.
-        state_.customCycle.unit = v.unit;
+        cycle_.unit = v.unit;
         HScroll2->setValue(check.interval);
     }
     Text1_Change();
@@ -169,11 +160,11 @@ void Custom::Text1_Change() {
 void Custom::Command1_Click() {
     const CustomWindowValues v = Values();
     if (v.unit == kNoCycleUnit) {
-        state_.services.MessageBox(this, QString::fromLatin1(kCustomUnitMissing), MsgButtons::OK,
+        services_.MessageBox(this, QString::fromLatin1(kCustomUnitMissing), MsgButtons::OK,
                                    MsgIcon::Exclamation);
         return;
     }
-    state_.customCycle = CycleFromWindow(v);
+    cycle_ = CycleFromWindow(v);
     close();
 }
 

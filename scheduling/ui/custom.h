@@ -14,12 +14,16 @@ class QLabel;
 
 namespace vestrino {
 
-struct ProgramState;
+class Services;
+struct AppearanceState;
+struct Settings;
 
 class Custom : public QWidget {
     Q_OBJECT
   public:
-    Custom(ProgramState& state, QWidget* mainWindow);
+    // "Save Data" fills `cycle`; the colours follow `settings` and `appearance`.
+    Custom(CustomCycle& cycle, const Settings& settings, const AppearanceState& appearance,
+           Services& services, QWidget* mainWindow);
 
     void viewchange_cu();
     void Combo1_Click();
@@ -49,7 +53,10 @@ class Custom : public QWidget {
     void BuildControls();
     CustomWindowValues Values() const;
 
-    ProgramState& state_;
+    CustomCycle& cycle_;
+    const Settings& settings_;
+    const AppearanceState& appearance_;
+    Services& services_;
 };
 
 }  // namespace vestrino

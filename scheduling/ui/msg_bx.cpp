@@ -44,10 +44,10 @@ void MsgBx::Answer(DialogAnswer answer) {
     accept();
 }
 
-DialogAnswer Services::AskScope(QWidget* parent, const ScopeQuestion& question) {
+int Services::AskScope(QWidget* parent, const ScopeQuestion& question) {
     MsgBx dialog(question, parent);
     dialog.exec();
-    return dialog.answer();
+    return static_cast<int>(dialog.answer());
 }
 
 }  // namespace vestrino

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "platform/services.h"
+#include "scheduling/dialog_answer.h"
 
 class QLabel;
 class QPushButton;

@@ -7,7 +7,7 @@
 #include "store/day_number.h"
 #include "store/reminder_store.h"
 #include "store/table_snapshot.h"
-#include "temp_folder.h"
+#include "tests/core/temp_folder.h"
 
 namespace vestrino {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/core/record_lines.h"
+#include "tests/common/record_lines.h"
 
 namespace vestrino {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "store/day_number.h"
-#include "tests/core/record_lines.h"
+#include "tests/common/record_lines.h"
 
 namespace vestrino {
 namespace {

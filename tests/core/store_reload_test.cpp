@@ -6,6 +6,7 @@
 #include <random>
 
 #include "store/reminder_store.h"
+#include "tests/common/data_line.h"
 #include "tests/core/temp_folder.h"
 
 namespace vestrino {
@@ -35,9 +36,8 @@ std::vector<std::string> RandomFile(std::mt19937& random, size_t count) {
             lines.push_back(odd[random() % 4]);
             continue;
         }
-        std::string line = " " + std::to_string(39000 + random() % 5) + codes[random() % 7];
-        line.resize(14, ' ');
-        lines.push_back(line + texts[random() % 7]);
+        lines.push_back(testing::LayoutLine(std::to_string(39000 + random() % 5),
+                                            codes[random() % 7], texts[random() % 7]));
     }
     return lines;
 }

@@ -6,19 +6,15 @@
 #include "store/reminder_store.h"
 #include "store/table_order.h"
 #include "store/text_codec.h"
+#include "tests/common/data_line.h"
 #include "tests/core/temp_folder.h"
 
 namespace vestrino {
 namespace {
 
 using testing::Join;
+using testing::LayoutLine;
 using testing::TempFolder;
-
-std::string Line(const std::string& day, const std::string& code, const std::string& text) {
-    std::string line = " " + day + code;
-    line.resize(14, ' ');
-    return line + text;
-}
 
 std::string SortFile(const std::vector<std::string>& lines) {
     TempFolder folder;
@@ -39,15 +35,15 @@ TEST(TableOrder, CodeReadsAsOneLikeVal) {
 }
 
 TEST(TableOrder, ByDayThenCapitalsBeforeSmallLetters) {
-    EXPECT_EQ(SortFile({Line("39002", "1", "b"), Line("39001", "1", "apple"),
-                        Line("39001", "1", "Zebra"), Line("39000", "", "x\t")}),
-              Join({Line("39000", "", "x\t"), Line("39001", "1", "Zebra"),
-                    Line("39001", "1", "apple"), Line("39002", "1", "b")}));
+    EXPECT_EQ(SortFile({LayoutLine("39002", "1", "b"), LayoutLine("39001", "1", "apple"),
+                        LayoutLine("39001", "1", "Zebra"), LayoutLine("39000", "", "x\t")}),
+              Join({LayoutLine("39000", "", "x\t"), LayoutLine("39001", "1", "Zebra"),
+                    LayoutLine("39001", "1", "apple"), LayoutLine("39002", "1", "b")}));
 }
 
 TEST(TableOrder, TwoLinesInFallingOrderAreSorted) {
-    EXPECT_EQ(SortFile({Line("39005", "1", "later"), Line("39001", "1", "sooner")}),
-              Join({Line("39001", "1", "sooner"), Line("39005", "1", "later")}));
+    EXPECT_EQ(SortFile({LayoutLine("39005", "1", "later"), LayoutLine("39001", "1", "sooner")}),
+              Join({LayoutLine("39001", "1", "sooner"), LayoutLine("39005", "1", "later")}));
 }
 
 TEST(TableOrder, OccurrenceSeparatesBlocksSortedByCode) {
@@ -55,24 +51,24 @@ TEST(TableOrder, OccurrenceSeparatesBlocksSortedByCode) {
     // then previews by the day they announce.
     const std::string d = "39000";
     const std::vector<std::string> lines = {
-        Line(d, "39009", "Cake"), Line(d, "", "Egg\t"),    Line(d, "39001", "Ant"),
-        Line(d, "1", "Bill"),     Line(d, "39003", "Dog"), Line(d, "0", "Art\t"),
+        LayoutLine(d, "39009", "Cake"), LayoutLine(d, "", "Egg\t"),    LayoutLine(d, "39001", "Ant"),
+        LayoutLine(d, "1", "Bill"),     LayoutLine(d, "39003", "Dog"), LayoutLine(d, "0", "Art\t"),
     };
     EXPECT_EQ(SortFile(lines),
-              Join({Line(d, "0", "Art\t"), Line(d, "39001", "Ant"), Line(d, "1", "Bill"),
-                    Line(d, "", "Egg\t"), Line(d, "39003", "Dog"), Line(d, "39009", "Cake")}));
+              Join({LayoutLine(d, "0", "Art\t"), LayoutLine(d, "39001", "Ant"), LayoutLine(d, "1", "Bill"),
+                    LayoutLine(d, "", "Egg\t"), LayoutLine(d, "39003", "Dog"), LayoutLine(d, "39009", "Cake")}));
 }
 
 TEST(TableOrder, LastThreeRowsOfOneDay) {
-    EXPECT_EQ(SortFile({Line("39000", "1", "a"), Line("39004", "1", "c"), Line("39004", "", "a\t"),
-                        Line("39004", "39005", "b")}),
-              Join({Line("39000", "1", "a"), Line("39004", "", "a\t"), Line("39004", "39005", "b"),
-                    Line("39004", "1", "c")}));
+    EXPECT_EQ(SortFile({LayoutLine("39000", "1", "a"), LayoutLine("39004", "1", "c"), LayoutLine("39004", "", "a\t"),
+                        LayoutLine("39004", "39005", "b")}),
+              Join({LayoutLine("39000", "1", "a"), LayoutLine("39004", "", "a\t"), LayoutLine("39004", "39005", "b"),
+                    LayoutLine("39004", "1", "c")}));
 }
 
 TEST(TableOrder, SortedTableHoldsFieldsAsTheFileHoldsThem) {
     TempFolder folder;
-    folder.Write("vestrino.dat", Join({Line("39001", "1", "b"), Line("39000", "0", "a\t")}));
+    folder.Write("vestrino.dat", Join({LayoutLine("39001", "1", "b"), LayoutLine("39000", "0", "a\t")}));
     ReminderStore store(folder.path());
     store.ReadDataFile();
     const ReminderTable loaded = store.loadedTable();
@@ -83,7 +79,7 @@ TEST(TableOrder, SortedTableHoldsFieldsAsTheFileHoldsThem) {
     // Untrimmed rows write the same lines.
     ASSERT_TRUE(store.Rewrite(store.table(), false).ok);
     EXPECT_EQ(folder.Read("vestrino.dat"),
-              Join({Line("39000", "0", "a\t"), Line("39001", "1", "b")}));
+              Join({LayoutLine("39000", "0", "a\t"), LayoutLine("39001", "1", "b")}));
 }
 
 // The program's sort exactly as it reads: fields compared by Unicode value, untrimmed.
@@ -192,7 +188,7 @@ std::vector<std::string> RandomLines(std::mt19937& random, size_t count) {
         std::string text = random() % 3 == 0 ? "Appointment" : "";
         for (size_t k = random() % 4; k > 0; --k) text += pieces[random() % 9];
         if (text.find_first_not_of(' ') == std::string::npos) text += 'q';
-        lines.push_back(Line(days[random() % dayCount], codes[random() % 8], text));
+        lines.push_back(LayoutLine(days[random() % dayCount], codes[random() % 8], text));
     }
     return lines;
 }
@@ -251,7 +247,7 @@ TEST(TableOrder, LargeTablesOfManyDaysMatchTheProgramsOwnSort) {
             if (random() % 7 == 0) text += '\t';
             const std::string code =
                 random() % 5 ? codes[random() % 5] : std::to_string(39000 + random() % 2000);
-            lines.push_back(Line(day, code, text));
+            lines.push_back(LayoutLine(day, code, text));
         }
         ASSERT_EQ(SortedByFileOrder(lines), reference::Sort(lines)) << "round " << round;
     }
@@ -262,15 +258,15 @@ TEST(TableOrder, LargeTablesOfManyDaysMatchTheProgramsOwnSort) {
 TEST(TableOrder, EqualTextsWhoseOrderTheQuicksortDecides) {
     const std::string d = "39000";
     const std::vector<std::vector<std::string>> tables = {
-        {Line(d, "1", "Same"), Line(d, "0", "Same"), Line(d, "", "Same"), Line("39001", "1", "x")},
-        {Line(d, "0", "Same"), Line(d, "0   ", "Same"), Line(d, "0", "Same"), Line(d, "1", "Z")},
-        {"X" + Line(d, "1", "Same").substr(1), Line(d, "1", "Same"), Line(d, "1", "Same")},
-        {Line(d, "1", "Same"), Line(d, "1", "Same"), Line(d, "1", "Same"), Line(d, "1", "Same")},
-        {Line(d, "39005", "Same"), Line(d, "39002", "Same"), Line(d, "0", "Same"),
-         Line(d, "1", "A")},
+        {LayoutLine(d, "1", "Same"), LayoutLine(d, "0", "Same"), LayoutLine(d, "", "Same"), LayoutLine("39001", "1", "x")},
+        {LayoutLine(d, "0", "Same"), LayoutLine(d, "0   ", "Same"), LayoutLine(d, "0", "Same"), LayoutLine(d, "1", "Z")},
+        {"X" + LayoutLine(d, "1", "Same").substr(1), LayoutLine(d, "1", "Same"), LayoutLine(d, "1", "Same")},
+        {LayoutLine(d, "1", "Same"), LayoutLine(d, "1", "Same"), LayoutLine(d, "1", "Same"), LayoutLine(d, "1", "Same")},
+        {LayoutLine(d, "39005", "Same"), LayoutLine(d, "39002", "Same"), LayoutLine(d, "0", "Same"),
+         LayoutLine(d, "1", "A")},
         // Same day, text and code, told apart only by the sign column or the gap.
-        {"X" + Line(d, "0", "Same").substr(1), Line(d, "0", "Same"), Line(d, "39001", "Same")},
-        {Line(d, "0", "Same"), Line(d, "0", "Same").replace(12, 1, "x"), Line(d, "", "Same")},
+        {"X" + LayoutLine(d, "0", "Same").substr(1), LayoutLine(d, "0", "Same"), LayoutLine(d, "39001", "Same")},
+        {LayoutLine(d, "0", "Same"), LayoutLine(d, "0", "Same").replace(12, 1, "x"), LayoutLine(d, "", "Same")},
     };
     for (const auto& lines : tables) {
         EXPECT_EQ(SortedByFileOrder(lines), reference::Sort(lines));

@@ -12,7 +12,7 @@
 #include "scoped_time_zone.h"
 #include "store/day_number.h"
 #include "store/text_codec.h"
-#include "temp_folder.h"
+#include "tests/core/temp_folder.h"
 
 namespace vestrino {
 namespace {

@@ -10,7 +10,7 @@
 #include "nine_kinds.h"
 #include "store/day_number.h"
 #include "store/text_codec.h"
-#include "temp_folder.h"
+#include "tests/core/temp_folder.h"
 
 namespace vestrino {
 namespace {

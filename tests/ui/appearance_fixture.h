@@ -11,7 +11,7 @@
 
 #include "appearance/ui/skin_art.h"
 #include "calendar/ui/cal.h"
-#include "calendar/ui/startup.h"
+#include "app/startup.h"
 #include "store/day_number.h"
 #include "store/settings.h"
 #include "test_services.h"

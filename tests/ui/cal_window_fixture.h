@@ -9,19 +9,13 @@
 #include <string>
 
 #include "calendar/ui/cal.h"
-#include "calendar/ui/startup.h"
+#include "app/startup.h"
 #include "platform/colors.h"
 #include "store/day_number.h"
+#include "tests/common/data_line.h"
 #include "test_services.h"
 
 namespace vestrino::testing {
-
-// One line of vestrino.dat: a blank, the show day, the code, blanks up to column 14, the text.
-inline std::string DataLine(int showDay, const std::string& code, const std::string& text) {
-    std::string head = " " + FiveDigits(showDay) + code;
-    head.resize(14, ' ');
-    return head + text + "\r\n";
-}
 
 inline int TextColorOf(const QWidget* widget) {
     return ToVbColor(widget->palette().color(QPalette::WindowText));

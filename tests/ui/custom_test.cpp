@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "calendar/ui/cal.h"
-#include "calendar/ui/startup.h"
+#include "app/startup.h"
 #include "platform/colors.h"
 #include "store/day_number.h"
 #include "test_services.h"

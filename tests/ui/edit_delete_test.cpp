@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "calendar/ui/cal.h"
-#include "calendar/ui/startup.h"
+#include "app/startup.h"
 #include "platform/colors.h"
 #include "store/data_files.h"
 #include "store/day_number.h"
 #include "test_services.h"
+#include "tests/common/data_line.h"
 
 namespace vestrino {
 namespace {
@@ -34,9 +35,7 @@ int March(int day) {
 std::string FileOf(const std::vector<Line>& lines) {
     std::string bytes;
     for (const Line& l : lines) {
-        std::string head = " " + FiveDigits(l.day) + l.code;
-        head.resize(14, ' ');
-        bytes += head + l.text + "\r\n";
+        bytes += testing::DataLine(l.day, l.code, l.text);
     }
     return bytes;
 }

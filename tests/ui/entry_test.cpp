@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "calendar/ui/cal.h"
-#include "calendar/ui/startup.h"
+#include "app/startup.h"
 #include "scheduling/ui/custom.h"
 #include "store/data_files.h"
 #include "store/day_number.h"

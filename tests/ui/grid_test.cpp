@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "appearance/colour.h"
 #include "cal_window_fixture.h"
 
@@ -14,6 +17,13 @@ constexpr int kGrey = static_cast<int>(Rgb(192, 192, 192));
 constexpr int kDarkGrey = static_cast<int>(Rgb(96, 96, 96));
 constexpr int kRed = 0xFF;
 constexpr int kWhiteBack = 0xFFFFFF;
+
+// A colour as six hex digits, for test names.
+std::string HexName(int colour) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%06X", static_cast<unsigned>(colour));
+    return digits;
+}
 
 struct Placement {
     int month, year, firstCell, days;
@@ -42,7 +52,11 @@ TEST_P(CellPlacement, DaysFillTheirWeekdayColumnsAndTheRestStaysBare) {
 INSTANTIATE_TEST_SUITE_P(Months, CellPlacement,
                          ::testing::Values(Placement{2, 2007, 4, 28},    // 28th in cell 31
                                            Placement{12, 2007, 6, 31},   // 31st in cell 36
-                                           Placement{2, 2009, 0, 28}));  // starts on a Sunday
+                                           Placement{2, 2009, 0, 28}),   // starts on a Sunday
+                         [](const auto& info) {
+                             return "Month" + std::to_string(info.param.month) + "Of" +
+                                    std::to_string(info.param.year);
+                         });
 
 struct MonthMove {
     int toMonth, pickedDay;
@@ -68,7 +82,11 @@ TEST_P(DayThirtyOne, KeepsTheThirtyFirstOrFallsBackToTheFirst) {
 
 INSTANTIATE_TEST_SUITE_P(Moves, DayThirtyOne,
                          ::testing::Values(MonthMove{4, 1}, MonthMove{2, 1}, MonthMove{3, 31},
-                                           MonthMove{12, 31}));
+                                           MonthMove{12, 31}),
+                         [](const auto& info) {
+                             return "ToMonth" + std::to_string(info.param.toMonth) + "PicksDay" +
+                                    std::to_string(info.param.pickedDay);
+                         });
 
 TEST_F(CalWindowTest, YearButtonsKeepTheMonthAndItsRedButton) {
     Start(DataLine(DayNumber(2007, 3, 20), "1", "Dentist"));
@@ -135,7 +153,8 @@ TEST_P(BorderRule, GreyCellsAreFramedOnlyOnAGreyGridFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShapesColours, BorderRule,
-                         ::testing::Values(kGrey, 0x94CFFF, static_cast<int>(Rgb(50, 50, 50))));
+                         ::testing::Values(kGrey, 0x94CFFF, static_cast<int>(Rgb(50, 50, 50))),
+                         [](const auto& info) { return "Shapes" + HexName(info.param); });
 
 struct ButtonText {
     int shapes, text;
@@ -158,7 +177,8 @@ TEST_P(MonthButtons, ContrastWithTheShapesColourAndTheShownMonthIsRed) {
 INSTANTIATE_TEST_SUITE_P(ShapesColours, MonthButtons,
                          ::testing::Values(ButtonText{0x94CFFF, 0},
                                            ButtonText{static_cast<int>(Rgb(50, 50, 50)),
-                                                      0xFFFFFF}));
+                                                      0xFFFFFF}),
+                         [](const auto& info) { return "Shapes" + HexName(info.param.shapes); });
 
 }  // namespace
 }  // namespace vestrino

@@ -109,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
     Days, EmptyDayText,
     ::testing::Values(EmptyDay{14, "Past date", true},
                       EmptyDay{15, "Double click a date\nto create a Reminder", false},
-                      EmptyDay{16, "Double click a date\nto create a Reminder", false}));
+                      EmptyDay{16, "Double click a date\nto create a Reminder", false}),
+    [](const auto& info) { return "March" + std::to_string(info.param.day); });
 
 TEST_F(ListingTest, AnEmptyCellChangesNothing) {
     Start(Reminders());
@@ -170,7 +171,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BrowsedRow{true, 2, "8/1/07", 0, "", "Dentist"},
                       BrowsedRow{false, 3, "1/9/07", 0, "", "Lone\t"},
                       BrowsedRow{false, 4, "1/10/37", kAnnounced2037, "1/12/37",
-                                 "Ten-year check"}));
+                                 "Ten-year check"}),
+    [](const auto& info) {
+        return "Row" + std::to_string(info.param.row) + (info.param.ukDates ? "Uk" : "Usa");
+    });
 
 TEST_F(ListingTest, EditModeSwitchesBetweenBrowserAndListing) {
     Start(Reminders());

@@ -10,31 +10,26 @@
 #include <memory>
 #include <optional>
 
-#include "calendar/ui/program_state.h"
-#include "calendar/ui/startup.h"
+#include "app/program_state.h"
+#include "app/startup.h"
 #include "platform/colors.h"
 #include "platform/controls.h"
 #include "platform/locale_names.h"
 #include "popup/ui/reminder.h"
 #include "store/data_files.h"
 #include "test_services.h"
+#include "tests/common/data_line.h"
 
 namespace vestrino {
 namespace {
 
 using testing::DataFolder;
+using testing::DataLine;
 using testing::TestServices;
 
 constexpr int kToday = 39156;  // Thursday 15 March 2007
 constexpr int kCustomBackground = 13560831;
 constexpr int kCustomButtons = 9752575;
-
-// One line of the data file: a blank, the day, the code padded to column 14, the text.
-std::string Line(int day, const std::string& code, const std::string& text) {
-    std::string line = " " + std::to_string(day) + code;
-    line.resize(14, ' ');
-    return line + text + "\r\n";
-}
 
 struct IniValues {
     int lastPopupDay = kToday - 1;
@@ -104,14 +99,14 @@ class PopupTest : public ::testing::Test {
 
 // Occurrences and previews of "Dentist" in three runs (two preview days each), a lone line
 // today with a preview of it yesterday, a daily "Walk" and a line of tomorrow.
-const std::string kData = Line(39140, "39142", "Dentist") + Line(39141, "39142", "Dentist") +
-                          Line(39142, "1", "Dentist") + Line(39147, "39149", "Dentist") +
-                          Line(39148, "39149", "Dentist") + Line(39149, "1", "Dentist") +
-                          Line(39154, "39156", "Dentist") + Line(39155, "39156", "Dentist") +
-                          Line(39155, "39156", "Lone") + Line(39155, "1", "Walk") +
-                          Line(39156, "1", "Dentist") + Line(39156, "", "Lone\t") +
-                          Line(39156, "1", "Walk") + Line(39157, "1", "Later") +
-                          Line(39157, "1", "Walk");
+const std::string kData = DataLine(39140, "39142", "Dentist") + DataLine(39141, "39142", "Dentist") +
+                          DataLine(39142, "1", "Dentist") + DataLine(39147, "39149", "Dentist") +
+                          DataLine(39148, "39149", "Dentist") + DataLine(39149, "1", "Dentist") +
+                          DataLine(39154, "39156", "Dentist") + DataLine(39155, "39156", "Dentist") +
+                          DataLine(39155, "39156", "Lone") + DataLine(39155, "1", "Walk") +
+                          DataLine(39156, "1", "Dentist") + DataLine(39156, "", "Lone\t") +
+                          DataLine(39156, "1", "Walk") + DataLine(39157, "1", "Later") +
+                          DataLine(39157, "1", "Walk");
 
 std::string Without(std::string data, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
@@ -124,10 +119,10 @@ std::string Without(std::string data, const std::vector<std::string>& lines) {
 
 TEST_F(PopupTest, HeadingsInBothDateOrdersThenNextPastTheLastLineEnds) {
     const QString friday = FromCp1252(SystemWeekdayNames().full[5]);
-    const std::string data = Line(39152, "1", "Dentist") + Line(39153, "0", "Oil change") +
-                             Line(39155, "1", "Yesterday") + Line(39156, "", "Lone\t") +
-                             Line(39156, "39157", "Party") + Line(39157, "1", "Party") +
-                             Line(39158, "1", "Later");
+    const std::string data = DataLine(39152, "1", "Dentist") + DataLine(39153, "0", "Oil change") +
+                             DataLine(39155, "1", "Yesterday") + DataLine(39156, "", "Lone\t") +
+                             DataLine(39156, "39157", "Party") + DataLine(39157, "1", "Party") +
+                             DataLine(39158, "1", "Later");
     struct Case {
         const char* dateFormat;
         std::vector<QString> headings;
@@ -216,7 +211,7 @@ TEST_F(PopupTest, RunsWithNothingToShowEndWithoutTheWindow) {
     IniValues clockSetBack;
     clockSetBack.countDay = kToday + 5;
     clockSetBack.count = 3;
-    const std::string tomorrowOnly = Line(39157, "1", "Later");
+    const std::string tomorrowOnly = DataLine(39157, "1", "Later");
     const Case cases[] = {
         {"empty data file", "", {}, nullptr},
         {"missing data file", nullptr, {}, nullptr},
@@ -249,8 +244,8 @@ TEST_F(PopupTest, RunsWithNothingToShowEndWithoutTheWindow) {
 }
 
 TEST_F(PopupTest, DeletePathsRewriteTheFile) {
-    const std::string lone = Line(39156, "", "Lone\t");
-    const std::string today = Line(39156, "1", "Dentist");
+    const std::string lone = DataLine(39156, "", "Lone\t");
+    const std::string today = DataLine(39156, "1", "Dentist");
     struct Case {
         const char* name;
         int nextsBefore;
@@ -261,16 +256,16 @@ TEST_F(PopupTest, DeletePathsRewriteTheFile) {
     const Case cases[] = {
         {"lone line", 1, std::nullopt, Without(kData, {lone}), "Reminder Deleted"},
         {"All", 0, DialogAnswer::All,
-         Without(kData, {Line(39140, "39142", "Dentist"), Line(39141, "39142", "Dentist"),
-                         Line(39142, "1", "Dentist"), Line(39147, "39149", "Dentist"),
-                         Line(39148, "39149", "Dentist"), Line(39149, "1", "Dentist"),
-                         Line(39154, "39156", "Dentist"), Line(39155, "39156", "Dentist"), today}),
+         Without(kData, {DataLine(39140, "39142", "Dentist"), DataLine(39141, "39142", "Dentist"),
+                         DataLine(39142, "1", "Dentist"), DataLine(39147, "39149", "Dentist"),
+                         DataLine(39148, "39149", "Dentist"), DataLine(39149, "1", "Dentist"),
+                         DataLine(39154, "39156", "Dentist"), DataLine(39155, "39156", "Dentist"), today}),
          "Deleted All Occurrences"},
         // The previews of the occurrence stay.
         {"One", 0, DialogAnswer::One, Without(kData, {today}), "Deleted One Occurrence"},
         // Today's occurrence is in the last run of the reminder: that whole run goes.
         {"Current Set", 0, DialogAnswer::CurrentSet,
-         Without(kData, {Line(39154, "39156", "Dentist"), Line(39155, "39156", "Dentist"), today}),
+         Without(kData, {DataLine(39154, "39156", "Dentist"), DataLine(39155, "39156", "Dentist"), today}),
          "Deleted Current Set of Occurrences"},
     };
     for (const Case& c : cases) {

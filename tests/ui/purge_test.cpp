@@ -8,25 +8,21 @@
 #include <vector>
 
 #include "calendar/ui/cal.h"
-#include "calendar/ui/startup.h"
+#include "app/startup.h"
 #include "store/data_files.h"
 #include "store/day_number.h"
 #include "test_services.h"
+#include "tests/common/data_line.h"
 
 namespace vestrino {
 namespace {
 
 using testing::DataFolder;
+using testing::DataLine;
 using testing::TestServices;
 
 int March(int day) {
     return DayNumber(2007, 3, day);
-}
-
-std::string LineOf(int day, const std::string& code, const std::string& text) {
-    std::string head = " " + FiveDigits(day) + code;
-    head.resize(14, ' ');
-    return head + text + "\r\n";
 }
 
 class PurgeWindow : public ::testing::Test {
@@ -58,15 +54,15 @@ class PurgeWindow : public ::testing::Test {
 TEST_F(PurgeWindow, EachLineGoesByItsOwnShowDayAndTheRestKeepTheirOrder) {
     const std::string party = FiveDigits(March(16));
     // The last two lines are out of date order, as a hand-edited file may be.
-    Cal* cal = Open(LineOf(March(13), "1", "Old") + LineOf(March(14), "1", "Yesterday") +
-                    LineOf(March(14), party, "Party") + LineOf(March(15), party, "Party") +
-                    LineOf(March(16), "1", "Party") + LineOf(March(15), "1", "Today"));
+    Cal* cal = Open(DataLine(March(13), "1", "Old") + DataLine(March(14), "1", "Yesterday") +
+                    DataLine(March(14), party, "Party") + DataLine(March(15), party, "Party") +
+                    DataLine(March(16), "1", "Party") + DataLine(March(15), "1", "Today"));
     cal->Command3->setPressed(true);
     ASSERT_TRUE(cal->Command3->pressed());
 
     cal->mnupurgsort->trigger();
-    EXPECT_EQ(File(), LineOf(March(15), party, "Party") + LineOf(March(16), "1", "Party") +
-                          LineOf(March(15), "1", "Today"));
+    EXPECT_EQ(File(), DataLine(March(15), party, "Party") + DataLine(March(16), "1", "Party") +
+                          DataLine(March(15), "1", "Today"));
     ExpectFinished();
     EXPECT_FALSE(cal->Command3->pressed());
     EXPECT_FALSE(cal->Command4->isEnabled());
@@ -77,7 +73,7 @@ TEST_F(PurgeWindow, EachLineGoesByItsOwnShowDayAndTheRestKeepTheirOrder) {
 }
 
 TEST_F(PurgeWindow, AnAllPastFileIsLeftEmptyAndEditModeHasNothingToShow) {
-    Cal* cal = Open(LineOf(March(1), "1", "Old") + LineOf(March(14), "", "Lone\t"));
+    Cal* cal = Open(DataLine(March(1), "1", "Old") + DataLine(March(14), "", "Lone\t"));
     cal->mnupurgsort->trigger();
     EXPECT_EQ(File(), "");
     ExpectFinished();
@@ -87,7 +83,7 @@ TEST_F(PurgeWindow, AnAllPastFileIsLeftEmptyAndEditModeHasNothingToShow) {
 }
 
 TEST_F(PurgeWindow, AFailedWriteKeepsTheFileAndIsNotReportedAsFinished) {
-    const std::string data = LineOf(March(14), "1", "Yesterday") + LineOf(March(15), "1", "Today");
+    const std::string data = DataLine(March(14), "1", "Yesterday") + DataLine(March(15), "1", "Today");
     Cal* cal = Open(data);
     WriterCalls calls = SystemWriterCalls();
     calls.rename = [](const char*, const char*) { return errno = EROFS, -1; };

@@ -1,4 +1,4 @@
-#include "calendar/ui/startup.h"
+#include "app/startup.h"
 
 #include <gtest/gtest.h>
 

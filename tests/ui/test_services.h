@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/services.h"
+#include "scheduling/dialog_answer.h"
 
 namespace vestrino::testing {
 
@@ -47,12 +48,12 @@ class TestServices : public Services {
         messageAnswers.pop_front();
         return answer;
     }
-    DialogAnswer AskScope(QWidget*, const ScopeQuestion& question) override {
+    int AskScope(QWidget*, const ScopeQuestion& question) override {
         scopeQuestions.push_back(question);
-        if (scopeAnswers.empty()) return DialogAnswer::Cancel;
+        if (scopeAnswers.empty()) return kAnswerCancel;
         const DialogAnswer answer = scopeAnswers.front();
         scopeAnswers.pop_front();
-        return answer;
+        return static_cast<int>(answer);
     }
     std::optional<QColor> ChooseColor(QWidget*, const QColor&) override {
         if (colorAnswers.empty()) return std::nullopt;

@@ -1,12 +1,12 @@
-#include "calendar/ui/startup.h"
+#include "app/startup.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "appearance/skins.h"
+#include "app/program_state.h"
+#include "appearance/colours_in_effect.h"
 #include "calendar/ui/cal.h"
-#include "calendar/ui/program_state.h"
 #include "platform/services.h"
 #include "platform/system.h"
 #include "popup/ui/reminder.h"
@@ -27,26 +27,12 @@ Startup::Startup(const QString& folder, Services& services)
 
 Startup::~Startup() = default;
 
-namespace {
-
-// The pop-up follows the colours of the skin in effect, as the main window would set them.
-void ApplySkinColours(Settings& s) {
-    const ColourSet custom{static_cast<Colour>(s.customBackgroundColor.value()),
-                           static_cast<Colour>(s.customShapesColor.value()),
-                           static_cast<Colour>(s.customButtonsColor.value())};
-    const std::optional<ColourSet> colours = SkinColours(s.skinIndex.value(), custom);
-    if (!colours) return;
-    s.backgroundColor.Set(static_cast<int>(colours->background));
-    s.shapesColor.Set(static_cast<int>(colours->shapes));
-    s.buttonsColor.Set(static_cast<int>(colours->buttons));
-}
-
-}  // namespace
-
 // The main window is never shown in a pop-up run; the pop-up alone decides when it ends.
 bool Startup::RunPopup() {
-    ApplySkinColours(state_->settings);
-    popup_ = std::make_unique<Reminder>(*state_);
+    ProgramState& state = *state_;
+    // The pop-up follows the colours of the skin in effect, as the main window would set them.
+    SetSkinColoursInEffect(state.settings);
+    popup_ = std::make_unique<Reminder>(state.store, state.settings, services_, state.Today);
     popup_->Form_Load();
     if (popup_->finished()) return false;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -74,25 +60,21 @@ bool Startup::Run(const QStringList& arguments) {
     StartupSettings read = ReadSettingsAtStartup(folder_.toStdString(), today);
     state.settings = read.settings;
     state.Today = today;
-    if (!read.written.ok)
-        services_.MessageBox(nullptr, QString::fromStdString(read.written.message), MsgButtons::OK,
-                             MsgIcon::Exclamation);
+    ReportWrite(services_, nullptr, read.written);
+    // A first run completes the settings file as the configuration's save would.
+    if (read.firstRun)
+        ReportWrite(services_, nullptr,
+                    updateini(folder_.toStdString(), state.settings, !state.settings.ukDates));
 
-    if (IsReminderRun(arguments)) {
-        if (read.firstRun) {
-            // The first run's save step needs the main window, which stays hidden.
-            Cal hidden(state);
-            hidden.FirstRunSave();
-        }
-        return RunPopup();
-    }
+    if (IsReminderRun(arguments)) return RunPopup();
 
     state.store.ReadDataFile();
-    cal_ = std::make_unique<Cal>(state);
+    cal_ = std::make_unique<Cal>(MainWindowState{state.folder, services_, state.store,
+                                                 state.settings, state.selection,
+                                                 state.customCycle, state.appearance, state.Today});
     cal_->ReportWrite(state.store.BackupDataFile());
     state.selection.SelectedCell = -1;
     state.selection.StartDay = DayNumber(date.year, date.month, date.day);
-    if (read.firstRun) cal_->FirstRunSave();
     cal_->ShowToday();
     cal_->show();
     return true;

@@ -2,8 +2,8 @@
 #include <QDir>
 #include <iostream>
 
+#include "app/startup.h"
 #include "app/terminal_commands.h"
-#include "calendar/ui/startup.h"
 #include "platform/services.h"
 #include "platform/system.h"
 #include "popup/ui/reminder.h"

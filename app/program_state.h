@@ -1,5 +1,6 @@
 #pragma once
-// The program-wide state shared by the windows, owned by main() for the whole run.
+// The program-wide state, owned by the program's start for the whole run. Windows are handed
+// the parts they use by reference.
 
 #include <QString>
 

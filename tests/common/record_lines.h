@@ -1,18 +1,16 @@
 #pragma once
-// Tests write reminder lines as the file holds them: a blank, the show day, the code,
-// blanks up to column 14, then the text from column 15.
+// Rows of the table written as lines of the file, and back.
 
 #include <string>
 #include <vector>
 
 #include "store/record.h"
+#include "tests/common/data_line.h"
 
 namespace vestrino::testing {
 
 inline std::string FileLine(const Record& r) {
-    std::string head = " " + r.showDay + r.code;
-    if (head.size() < 14) head.resize(14, ' ');
-    return head + r.text;
+    return LayoutLine(r.showDay, r.code, r.text);
 }
 
 inline std::vector<std::string> FileLines(const std::vector<Record>& rows) {

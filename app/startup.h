@@ -5,13 +5,14 @@
 #include <QStringList>
 #include <memory>
 
+#include "app/program_state.h"
+
 namespace vestrino {
 
 class Cal;
 class Reminder;
 class SingleInstance;
 class Services;
-struct ProgramState;
 
 // True when the command line (the arguments after the program's name) asks for the pop-up.
 bool IsReminderRun(const QStringList& arguments);
