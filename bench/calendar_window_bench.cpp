@@ -41,8 +41,8 @@ std::string FullFile() {
         if (i == kFullFile - 1)
             file += testing::DataLine(day, "1", "Return the needle to the shop");
         else if (i % 3 == 0)
-            AddLine(
-                file, day, "",
+            file += testing::DataLine(
+                day, "",
                 text.append("Call the garage about car ").append(std::to_string(i)).append("\t"));
         else if (i % 3 == 1)
             file += testing::DataLine(day, FiveDigits(day + 2),

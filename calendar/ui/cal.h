@@ -21,6 +21,7 @@ namespace vestrino {
 
 class CalendarFileMenu;
 class Datetype;
+class HolidaysWindow;
 class SkinSurface;
 
 class Cal : public QMainWindow {
@@ -91,6 +92,11 @@ public:
     QPointer<Datetype> DatetypeWindow;  // the configuration window while it is open
     // ---- menus
     void mnuConfig_Click();
+    // Opens the holiday window, or brings the open one forward.
+    void mnuHolidays_Click();
+    // After the holiday window saved: the current year's month and a reset record browser.
+    void HolidaysSaved();
+    QPointer<HolidaysWindow> holidaysWindow_;
 
     // Controls, with their designer names.
     QFrame* Shape1;
