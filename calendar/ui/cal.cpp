@@ -139,10 +139,10 @@ void Cal::BuildMenus() {
     tools->addSeparator();
     mnuConfig = tools->addAction(QStringLiteral("Configuration Options"));
     tools->addSeparator();
-    mnuHolidays = tools->addAction(QStringLiteral("Holidays and Observances"));
-    tools->addSeparator();
     calendarFiles = new CalendarFileMenu(state_, this);
     calendarFiles->AddTo(tools);
+    tools->addSeparator();
+    mnuHolidays = tools->addAction(QStringLiteral("Holidays and Observances"));
     mnuMonthly = bar->addAction(QStringLiteral("Monthly"));
     QMenu* help = bar->addMenu(QStringLiteral("Help"));
     mnuContents = help->addAction(QStringLiteral("Contents..."));
