@@ -6,7 +6,7 @@
 #include "app/terminal_commands.h"
 #include "platform/services.h"
 #include "platform/system.h"
-#include "popup/ui/reminder.h"
+#include "popup/ui/popup_window.h"
 
 int main(int argc, char** argv) {
     const QString folder = QDir::currentPath();
@@ -23,8 +23,8 @@ int main(int argc, char** argv) {
     vestrino::Startup startup(folder, services);
     if (!startup.Run(QApplication::arguments().mid(1))) return 0;
     // Every way out of the pop-up ends the program.
-    if (vestrino::Reminder* popup = startup.popup())
-        QObject::connect(popup, &vestrino::Reminder::Finished, &app,
+    if (vestrino::PopupWindow* popup = startup.popup())
+        QObject::connect(popup, &vestrino::PopupWindow::ended, &app,
                          [] { QCoreApplication::exit(0); });
     return QApplication::exec();
 }

@@ -6,10 +6,10 @@
 
 #include "app/program_state.h"
 #include "appearance/colours_in_effect.h"
-#include "calendar/ui/cal.h"
+#include "calendar/ui/main_window.h"
 #include "platform/services.h"
 #include "platform/system.h"
-#include "popup/ui/reminder.h"
+#include "popup/ui/popup_window.h"
 #include "store/day_number.h"
 #include "store/settings_file.h"
 
@@ -32,8 +32,8 @@ bool Startup::RunPopup() {
     ProgramState& state = *state_;
     // The pop-up follows the colours of the skin in effect, as the main window would set them.
     SetSkinColoursInEffect(state.settings);
-    popup_ = std::make_unique<Reminder>(state.store, state.settings, services_, state.Today);
-    popup_->Form_Load();
+    popup_ = std::make_unique<PopupWindow>(state.store, state.settings, services_, state.Today);
+    popup_->Start();
     if (popup_->finished()) return false;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect place = popup_->geometry();
@@ -69,7 +69,7 @@ bool Startup::Run(const QStringList& arguments) {
     if (IsReminderRun(arguments)) return RunPopup();
 
     state.store.ReadDataFile();
-    cal_ = std::make_unique<Cal>(MainWindowState{state.folder, services_, state.store,
+    cal_ = std::make_unique<MainWindow>(MainWindowState{state.folder, services_, state.store,
                                                  state.settings, state.selection,
                                                  state.customCycle, state.appearance, state.Today});
     cal_->ReportWrite(state.store.BackupDataFile());

@@ -9,8 +9,8 @@
 
 namespace vestrino {
 
-class Cal;
-class Reminder;
+class MainWindow;
+class PopupWindow;
 class SingleInstance;
 class Services;
 
@@ -23,11 +23,11 @@ class Startup {
     ~Startup();
     // Runs the start-up steps. Returns false when the program should end at once (a second
     // copy, or a pop-up run with nothing to show); otherwise the main window or the pop-up is
-    // shown and the event loop runs. A pop-up run ends the loop on the pop-up's Finished().
+    // shown and the event loop runs. A pop-up run ends the loop on the pop-up's ended().
     bool Run(const QStringList& arguments);
-    Cal* mainWindow() const { return cal_.get(); }
+    MainWindow* mainWindow() const { return cal_.get(); }
     // The pop-up of a pop-up run; null in a normal run.
-    Reminder* popup() const { return popup_.get(); }
+    PopupWindow* popup() const { return popup_.get(); }
     ProgramState& state() { return *state_; }
 
   private:
@@ -37,8 +37,8 @@ class Startup {
     Services& services_;
     std::unique_ptr<SingleInstance> instance_;
     std::unique_ptr<ProgramState> state_;
-    std::unique_ptr<Cal> cal_;
-    std::unique_ptr<Reminder> popup_;
+    std::unique_ptr<MainWindow> cal_;
+    std::unique_ptr<PopupWindow> popup_;
 };
 
 }  // namespace vestrino

@@ -1,5 +1,6 @@
 // The main window itself on a full reminder file: redrawing a month (grid, pick and listing
-// in the real controls) and one search press that runs from row 1 to the last row.
+// in the real controls) and one search press that runs from row 1 to the last row. Beside
+// them the month window on the same file: opening it, and one step of its month bar.
 
 #include <benchmark/benchmark.h>
 
@@ -9,8 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "calendar/ui/cal.h"
 #include "app/startup.h"
+#include "calendar/ui/main_window.h"
+#include "monthly/ui/monthly_window.h"
 #include "platform/services.h"
 #include "store/day_number.h"
 #include "tests/common/data_line.h"
@@ -45,11 +47,12 @@ std::string FullFile() {
                 day, "",
                 text.append("Call the garage about car ").append(std::to_string(i)).append("\t"));
         else if (i % 3 == 1)
-            file += testing::DataLine(day, FiveDigits(day + 2),
-                    text.append("Dentist appointment ").append(std::to_string(i)));
+            file +=
+                testing::DataLine(day, FiveDigits(day + 2),
+                                  text.append("Dentist appointment ").append(std::to_string(i)));
         else
-            file += testing::DataLine(day, "1",
-                    text.append("Weekly team meeting, room ").append(std::to_string(i)));
+            file += testing::DataLine(
+                day, "1", text.append("Weekly team meeting, room ").append(std::to_string(i)));
     }
     return file;
 }
@@ -83,14 +86,14 @@ void WindowFillMonth(benchmark::State& state) {
     if (startup.mainWindow() == nullptr) return state.SkipWithError("no main window");
     if (startup.state().store.recordCount() != kFullFile)
         return state.SkipWithError("file not loaded");
-    Cal& cal = *startup.mainWindow();
+    MainWindow& cal = *startup.mainWindow();
     Selection& sel = startup.state().selection;
     const CivilDate last = DateOf(std::stoi(startup.state().store.table().back().showDay));
     sel.SelectedMonth = state.range(0) == 0 ? 1 : last.month;
     sel.SelectedYear = state.range(0) == 0 ? 2000 : last.year;
     sel.SelectedDay = 15;
-    for (auto _ : state) cal.Fill_Box(sel.SelectedMonth, sel.SelectedYear, sel.SelectedDay);
-    if (cal.Text1->text().isEmpty()) state.SkipWithError("nothing listed");
+    for (auto _ : state) cal.ShowMonth(sel.SelectedMonth, sel.SelectedYear, sel.SelectedDay);
+    if (cal.dayText->text().isEmpty()) state.SkipWithError("nothing listed");
 }
 BENCHMARK(WindowFillMonth)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -99,20 +102,69 @@ BENCHMARK(WindowFillMonth)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void WindowSearchPress(benchmark::State& state) {
     Startup& startup = Started();
     if (startup.mainWindow() == nullptr) return state.SkipWithError("no main window");
-    Cal& cal = *startup.mainWindow();
+    MainWindow& cal = *startup.mainWindow();
     bool upper = false;
     for (auto _ : state) {
         state.PauseTiming();
-        cal.Text2->setText(upper ? QStringLiteral("NEEDLE") : QStringLiteral("needle"));
+        cal.search->searchBox->setText(upper ? QStringLiteral("NEEDLE") : QStringLiteral("needle"));
         upper = !upper;
         state.ResumeTiming();
-        cal.Command2_Click();
+        cal.search->SearchNext();
     }
     if (startup.state().selection.SelectedDayNumber !=
         std::stoi(startup.state().store.table().back().showDay))
         state.SkipWithError("missed the last row");
 }
 BENCHMARK(WindowSearchPress)->Unit(benchmark::kMicrosecond);
+
+// The month shown by the benchmarks of the month window: January 2000, where the file
+// starts, or the file's last month. Every day of them holds three lines, so every box runs
+// over and turns grey.
+MonthlyStart MonthOfFile(Startup& startup, int which) {
+    const CivilDate last = DateOf(std::stoi(startup.state().store.table().back().showDay));
+    return {which == 0 ? 1 : last.month, which == 0 ? 2000 : last.year, startup.state().Today,
+            startup.state().folder};
+}
+
+// Building and showing the month window, with its 37 boxes filled and their lines counted.
+void MonthlyOpen(benchmark::State& state) {
+    Startup& startup = Started();
+    if (startup.mainWindow() == nullptr) return state.SkipWithError("no main window");
+    ProgramState& program = startup.state();
+    const MonthlyStart start = MonthOfFile(startup, static_cast<int>(state.range(0)));
+    bool overflow = false;
+    for (auto _ : state) {
+        auto* window = new MonthlyWindow(program.store, program.settings, program.appearance,
+                                         program.services, start, startup.mainWindow());
+        window->show();
+        state.PauseTiming();
+        overflow = !window->overflowHint->isHidden();
+        delete window;
+        state.ResumeTiming();
+    }
+    if (!overflow) state.SkipWithError("no box ran over");
+}
+BENCHMARK(MonthlyOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One step of the month bar: all 37 boxes cleared, filled and their lines counted. The steps
+// go back and forth between two months of the file.
+void MonthlyMonthStep(benchmark::State& state) {
+    Startup& startup = Started();
+    if (startup.mainWindow() == nullptr) return state.SkipWithError("no main window");
+    ProgramState& program = startup.state();
+    const MonthlyStart start = MonthOfFile(startup, static_cast<int>(state.range(0)));
+    MonthlyWindow window(program.store, program.settings, program.appearance, program.services,
+                         start);
+    window.show();
+    bool forward = start.year == 2000;
+    for (auto _ : state) {
+        window.monthBar->triggerAction(forward ? QAbstractSlider::SliderSingleStepAdd
+                                               : QAbstractSlider::SliderSingleStepSub);
+        forward = !forward;
+    }
+    if (window.overflowHint->isHidden()) state.SkipWithError("no box ran over");
+}
+BENCHMARK(MonthlyMonthStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vestrino

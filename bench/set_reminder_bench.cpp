@@ -84,8 +84,8 @@ bool WritePlain(const std::string& path, const std::string& bytes) {
 ReminderRequest DailyYear() {
     ReminderRequest request;
     request.type = kDaily;
-    request.hScroll1 = 365;  // days
-    request.hScroll3 = 30;   // preview days
+    request.daysPerOccurrence = 365;
+    request.previewDays = 30;
     request.selectedYear = 2010;
     request.selectedMonth = 6;
     request.selectedDay = 1;

@@ -39,18 +39,18 @@ const char* const kTooLarge =
 //   sink.Previews(day announced, P)   -> lines on day - P .. day - 1
 //   sink.Occurrences(first day, C)    -> lines on first .. first + C - 1
 //   sink.Lone(day, oneDayForm)
+
+// Types 2..7: N occurrences of C days, P previews before each; one occurrence of one day is
+// a lone line.
 template <class Sink>
-void Walk(const ReminderRequest& r, Sink& sink) {
+void WalkCycles(const ReminderRequest& r, Sink& sink) {
     const Day start = DateFromParts(r.selectedYear, r.selectedMonth, r.selectedDay);
     Day y = r.selectedYear;
     Day m = r.selectedMonth;
     const Day d = r.selectedDay;
-
-    // Types 2..7: N occurrences of C days, P previews before each; one occurrence of one
-    // day is a lone line.
-    const int n = r.hScroll1;
-    const int c = r.hScroll3;
-    const int p = r.hScroll4;
+    const int n = r.count;
+    const int c = r.daysPerOccurrence;
+    const int p = r.previewDays;
     auto occurrence = [&](Day day, bool mayBeLone) {
         if (p != 0) sink.Previews(day, p);
         if (mayBeLone && c == 1 && n == 1)
@@ -60,22 +60,6 @@ void Walk(const ReminderRequest& r, Sink& sink) {
     };
 
     switch (r.type) {
-        case kOneDayOnly:
-            if (r.hScroll1 > 0) {
-                sink.Previews(start, r.hScroll1);
-                sink.Occurrences(start, 1);
-            } else {
-                sink.Lone(start, true);
-            }
-            break;
-        case kDaily:
-            if (r.hScroll3 == 0 && r.hScroll1 == 1) {
-                sink.Lone(start, false);
-            } else {
-                sink.Occurrences(start, r.hScroll1);
-            }
-            if (r.hScroll3 >= 1) sink.Previews(start, r.hScroll3);
-            break;
         case kWeekly:
             for (Day w = 0; w < n; ++w) occurrence(start + 7 * w, true);
             break;
@@ -89,9 +73,8 @@ void Walk(const ReminderRequest& r, Sink& sink) {
                 ++m;
             }
             break;
-        case kBiMonthly: {
-            const int count = r.hScroll1 / 2;
-            for (Day i = 1; i <= count; ++i) {
+        case kBiMonthly:
+            for (Day i = 1; i <= n; ++i) {
                 if (m > 12) {
                     m %= 12;
                     ++y;
@@ -100,7 +83,6 @@ void Walk(const ReminderRequest& r, Sink& sink) {
                 m += 2;
             }
             break;
-        }
         case kQuarterly:
         case kSemiAnnually: {
             const Day step = r.type == kQuarterly ? 3 : 6;
@@ -117,38 +99,70 @@ void Walk(const ReminderRequest& r, Sink& sink) {
         case kAnnually:
             for (Day i = 0; i < n; ++i) occurrence(DateFromParts(y + i, m, d), true);
             break;
-        case kCustomCycle: {
-            const CustomCycle& cc = r.custom;
-            if (cc.unit != kCycleDays && cc.unit != kCycleWeeks && cc.unit != kCycleMonths) break;
-            if (cc.cycles == 1 && cc.previewDays == 0 && cc.daysPerCycle == 1) {
-                sink.Lone(start, false);
-                break;
+        default:
+            break;
+    }
+}
+
+template <class Sink>
+void WalkCustom(const ReminderRequest& r, Sink& sink) {
+    const Day start = DateFromParts(r.selectedYear, r.selectedMonth, r.selectedDay);
+    Day y = r.selectedYear;
+    Day m = r.selectedMonth;
+    const Day d = r.selectedDay;
+    const CustomCycle& cc = r.custom;
+    if (cc.unit != kCycleDays && cc.unit != kCycleWeeks && cc.unit != kCycleMonths) return;
+    if (cc.cycles == 1 && cc.previewDays == 0 && cc.daysPerCycle == 1) {
+        sink.Lone(start, false);
+        return;
+    }
+    if (cc.unit == kCycleMonths) {
+        for (Day i = 0; i < cc.cycles; ++i) {
+            if (m > 12) {
+                m -= 12;
+                ++y;
             }
-            if (cc.unit == kCycleMonths) {
-                for (Day i = 0; i < cc.cycles; ++i) {
-                    if (m > 12) {
-                        m -= 12;
-                        ++y;
-                    }
-                    const Day first = DateFromParts(y, m, d);
-                    sink.Occurrences(first, cc.daysPerCycle);
-                    if (cc.previewDays != 0) sink.Previews(first, cc.previewDays);
-                    m += cc.interval;
-                }
-                break;
-            }
-            // Days: cycles start max(X, H) days apart; weeks: 7X days apart.
-            const Day period = cc.unit == kCycleDays ? std::max<Day>(cc.interval, cc.daysPerCycle)
-                                                     : Day{7} * cc.interval;
-            for (Day i = 0; i < cc.cycles; ++i)
-                sink.Occurrences(start + i * period, cc.daysPerCycle);
-            if (cc.previewDays != 0) {
-                for (Day i = 0; i < cc.cycles; ++i)
-                    sink.Previews(start + i * period, cc.previewDays);
+            const Day first = DateFromParts(y, m, d);
+            sink.Occurrences(first, cc.daysPerCycle);
+            if (cc.previewDays != 0) sink.Previews(first, cc.previewDays);
+            m += cc.interval;
+        }
+        return;
+    }
+    // Days: cycles start max(X, H) days apart; weeks: 7X days apart.
+    const Day period = cc.unit == kCycleDays ? std::max<Day>(cc.interval, cc.daysPerCycle)
+                                             : Day{7} * cc.interval;
+    for (Day i = 0; i < cc.cycles; ++i) sink.Occurrences(start + i * period, cc.daysPerCycle);
+    if (cc.previewDays != 0) {
+        for (Day i = 0; i < cc.cycles; ++i) sink.Previews(start + i * period, cc.previewDays);
+    }
+}
+
+template <class Sink>
+void Walk(const ReminderRequest& r, Sink& sink) {
+    const Day start = DateFromParts(r.selectedYear, r.selectedMonth, r.selectedDay);
+    switch (r.type) {
+        case kOneDayOnly:
+            if (r.previewDays > 0) {
+                sink.Previews(start, r.previewDays);
+                sink.Occurrences(start, 1);
+            } else {
+                sink.Lone(start, true);
             }
             break;
-        }
+        case kDaily:
+            if (r.previewDays == 0 && r.daysPerOccurrence == 1) {
+                sink.Lone(start, false);
+            } else {
+                sink.Occurrences(start, r.daysPerOccurrence);
+            }
+            if (r.previewDays >= 1) sink.Previews(start, r.previewDays);
+            break;
+        case kCustomCycle:
+            WalkCustom(r, sink);
+            break;
         default:
+            WalkCycles(r, sink);
             break;
     }
 }
@@ -159,14 +173,13 @@ long long OccurrenceCount(const ReminderRequest& r) {
         case kOneDayOnly:
         case kDaily:
             return 1;
-        case kBiMonthly:
-            return r.hScroll1 / 2;
         case kWeekly:
+        case kBiMonthly:
         case kMonthly:
         case kQuarterly:
         case kSemiAnnually:
         case kAnnually:
-            return r.hScroll1;
+            return r.count;
         case kCustomCycle:
             return r.custom.cycles;
         default:
@@ -244,6 +257,30 @@ std::vector<Record> ExpandReminder(const ReminderRequest& request) {
     Builder builder{request.text, {}};
     Walk(request, builder);
     return std::move(builder.lines);
+}
+
+void ReadCountRows(ReminderRequest& request, int row1, int row2, int row3) {
+    switch (request.type) {
+        case kOneDayOnly:
+            request.previewDays = row1;
+            break;
+        case kDaily:
+            request.daysPerOccurrence = row1;
+            request.previewDays = row2;
+            break;
+        case kWeekly:
+        case kMonthly:
+        case kBiMonthly:
+        case kQuarterly:
+        case kSemiAnnually:
+        case kAnnually:
+            request.count = request.type == kBiMonthly ? row1 / 2 : row1;
+            request.daysPerOccurrence = row2;
+            request.previewDays = row3;
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace vestrino

@@ -27,16 +27,21 @@ enum ReminderType : int {
 // What "Set Reminder" reads from the entry panel.
 struct ReminderRequest {
     int type = kNoReminderType;
-    // The panel's three count bars; what each means depends on the type.
-    int hScroll1 = 1;
-    int hScroll3 = 1;
-    int hScroll4 = 0;
-    CustomCycle custom;  // used by the custom type
+    int count = 1;              // occurrences (weekly to annually)
+    int daysPerOccurrence = 1;  // consecutive days of each occurrence (daily to annually)
+    int previewDays = 0;        // preview lines before each occurrence
+    CustomCycle custom;         // used by the custom type instead of the three above
     int selectedYear = 2000;
     int selectedMonth = 1;
     int selectedDay = 1;
     std::string text;  // already normalised and with its first letter upper-cased
 };
+
+// Fills the request's counts from the entry panel's three count rows, by type, as their
+// captions say: "One day only" row 1 = preview days; "Daily" row 1 = days, row 2 = preview
+// days; weekly to annually row 1 = occurrences (bi-monthly: months, two to an occurrence),
+// row 2 = consecutive days, row 3 = preview days. Other types keep the defaults.
+void ReadCountRows(ReminderRequest& request, int row1, int row2, int row3);
 
 // No sensible reminder comes near this many lines (the panels allow about 266,000);
 // larger requests are refused before anything is built.

@@ -272,14 +272,11 @@ QImage PaintLeather(const Layout& L) {
     return image;
 }
 
-QImage PaintWhiteNight(const Layout& L) {
-    const double s = L.Scale();
-    QImage image = Canvas(L, QColor(85, 104, 120));
-    AddGrain(image, 3, 80, 80, 1501);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+namespace {
 
-    // Faint stars over the panel, bright ones in the frame.
+// Faint stars over the panel, bright ones in the frame; the painter keeps the frame's clip.
+void DrawStarrySky(QPainter& p, const Layout& L) {
+    const double s = L.Scale();
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 90; ++i) {
         const QPointF at(Hash01(i, 0, 1502) * L.Width(), Hash01(i, 1, 1502) * L.Height());
@@ -304,23 +301,15 @@ QImage PaintWhiteNight(const Layout& L) {
         p.setBrush(QColor(255, 255, 255, 220));
         p.drawPath(Star(at, 4 * s, 0.9 * s, 4));
     }
+}
 
-    // Crescent moon with a halo.
-    const QPointF moon(L.Width() - 48 * s, L.Top() * 0.48);
-    const double mr = L.Top() * 0.28;
-    QRadialGradient halo(moon, mr * 2.2);
-    halo.setColorAt(0, QColor(255, 255, 240, 90));
-    halo.setColorAt(1, QColor(255, 255, 240, 0));
-    p.setBrush(halo);
-    p.drawEllipse(moon, mr * 2.2, mr * 2.2);
-    QPainterPath disc;
-    disc.addEllipse(moon, mr, mr);
-    QPainterPath bite;
-    bite.addEllipse(moon + QPointF(mr * 0.45, -mr * 0.25), mr * 0.9, mr * 0.9);
-    p.setBrush(QColor(248, 248, 236));
-    p.drawPath(disc.subtracted(bite));
+}  // namespace
 
-    // Snowy hills rising in the corners, with pines.
+namespace {
+
+// Snowy hills rising in the corners, with pines.
+void DrawSnowyHills(QPainter& p, const Layout& L) {
+    const double s = L.Scale();
     auto hill = [&](double x, double scale, double phase) {
         double h = L.BottomBand() * scale * (0.6 + 0.3 * std::sin(x / (47 * s) + phase));
         const double fromLeft = (L.Left() - x) / L.Left();
@@ -341,6 +330,35 @@ QImage PaintWhiteNight(const Layout& L) {
     DrawPine(p, QPointF(L.Left() * 0.5, L.Height() - 6 * s), 70 * s, L.Left() * 0.8);
     DrawPine(p, QPointF(L.Width() - L.RightBand() * 0.5, L.Height() - 8 * s), 60 * s,
              L.RightBand() * 0.75);
+}
+
+}  // namespace
+
+QImage PaintWhiteNight(const Layout& L) {
+    const double s = L.Scale();
+    QImage image = Canvas(L, QColor(85, 104, 120));
+    AddGrain(image, 3, 80, 80, 1501);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    DrawStarrySky(p, L);
+
+    // Crescent moon with a halo.
+    const QPointF moon(L.Width() - 48 * s, L.Top() * 0.48);
+    const double mr = L.Top() * 0.28;
+    QRadialGradient halo(moon, mr * 2.2);
+    halo.setColorAt(0, QColor(255, 255, 240, 90));
+    halo.setColorAt(1, QColor(255, 255, 240, 0));
+    p.setBrush(halo);
+    p.drawEllipse(moon, mr * 2.2, mr * 2.2);
+    QPainterPath disc;
+    disc.addEllipse(moon, mr, mr);
+    QPainterPath bite;
+    bite.addEllipse(moon + QPointF(mr * 0.45, -mr * 0.25), mr * 0.9, mr * 0.9);
+    p.setBrush(QColor(248, 248, 236));
+    p.drawPath(disc.subtracted(bite));
+
+    DrawSnowyHills(p, L);
     return image;
 }
 

@@ -204,6 +204,62 @@ QImage PaintEgypt(const Layout& L) {
     return image;
 }
 
+namespace {
+
+// Sunburst rising over a stepped base at the head's centre.
+void DrawSunburst(QPainter& p, const Layout& L, const QColor& ink, const QColor& gold,
+                  const QColor& silver) {
+    const double s = L.Scale();
+    const QPointF sun(L.Width() / 2.0, L.Top() - 13 * s);
+    const double r = L.Top() - 16 * s;
+    const int rays = 15;
+    for (int i = 0; i < rays; ++i) {
+        const double a0 = std::numbers::pi + i * std::numbers::pi / rays;
+        const double a1 = a0 + std::numbers::pi / rays;
+        QPolygonF ray;
+        ray << sun << sun + QPointF(std::cos(a0), std::sin(a0)) * r
+            << sun + QPointF(std::cos(a1), std::sin(a1)) * r;
+        p.setPen(Qt::NoPen);
+        p.setBrush(i % 2 == 0 ? ink : gold);
+        p.drawPolygon(ray);
+    }
+    p.setBrush(silver);
+    p.setPen(QPen(ink, 1.0 * s));
+    p.drawPie(QRectF(sun.x() - r * 0.38, sun.y() - r * 0.38, r * 0.76, r * 0.76), 0, 180 * 16);
+    for (int step = 0; step < 3; ++step) {
+        const double w = r * 2.4 + step * 22 * s;
+        const double y = sun.y() + step * 3 * s;
+        p.setBrush(step % 2 == 0 ? ink : gold);
+        p.setPen(Qt::NoPen);
+        p.drawRect(QRectF(sun.x() - w / 2, y, w, 3 * s));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Stepped corners.
+void DrawSteppedCorners(QPainter& p, const Layout& L, const QColor& ink, const QColor& gold) {
+    const double s = L.Scale();
+    for (int i = 0; i < 3; ++i) {
+        p.setPen(i == 1 ? QPen(gold, 1.6 * s) : QPen(ink, 1.6 * s));
+        const double d = (4 + i * 5) * s;
+        const double len = 28 * s - i * 6 * s;
+        const QPointF corners[] = {QPointF(d, d), QPointF(L.Width() - d, d),
+                                   QPointF(d, L.Height() - d),
+                                   QPointF(L.Width() - d, L.Height() - d)};
+        for (const QPointF& c : corners) {
+            const double dx = c.x() < L.Width() / 2.0 ? len : -len;
+            const double dy = c.y() < L.Height() / 2.0 ? len : -len;
+            p.drawLine(c, c + QPointF(dx, 0));
+            p.drawLine(c, c + QPointF(0, dy));
+        }
+    }
+}
+
+}  // namespace
+
 QImage PaintArtDeco(const Layout& L) {
     const double s = L.Scale();
     QImage image = Canvas(L, QColor(224, 224, 224));
@@ -230,46 +286,9 @@ QImage PaintArtDeco(const Layout& L) {
         p.drawRect(QRectF(L.calm).adjusted(-d, -d, d, d));
     }
 
-    // Sunburst rising over a stepped base at the head's centre.
-    const QPointF sun(L.Width() / 2.0, L.Top() - 13 * s);
-    const double r = L.Top() - 16 * s;
-    const int rays = 15;
-    for (int i = 0; i < rays; ++i) {
-        const double a0 = std::numbers::pi + i * std::numbers::pi / rays;
-        const double a1 = a0 + std::numbers::pi / rays;
-        QPolygonF ray;
-        ray << sun << sun + QPointF(std::cos(a0), std::sin(a0)) * r
-            << sun + QPointF(std::cos(a1), std::sin(a1)) * r;
-        p.setPen(Qt::NoPen);
-        p.setBrush(i % 2 == 0 ? ink : gold);
-        p.drawPolygon(ray);
-    }
-    p.setBrush(silver);
-    p.setPen(QPen(ink, 1.0 * s));
-    p.drawPie(QRectF(sun.x() - r * 0.38, sun.y() - r * 0.38, r * 0.76, r * 0.76), 0, 180 * 16);
-    for (int step = 0; step < 3; ++step) {
-        const double w = r * 2.4 + step * 22 * s;
-        const double y = sun.y() + step * 3 * s;
-        p.setBrush(step % 2 == 0 ? ink : gold);
-        p.setPen(Qt::NoPen);
-        p.drawRect(QRectF(sun.x() - w / 2, y, w, 3 * s));
-    }
+    DrawSunburst(p, L, ink, gold, silver);
 
-    // Stepped corners.
-    for (int i = 0; i < 3; ++i) {
-        p.setPen(i == 1 ? QPen(gold, 1.6 * s) : QPen(ink, 1.6 * s));
-        const double d = (4 + i * 5) * s;
-        const double len = 28 * s - i * 6 * s;
-        const QPointF corners[] = {QPointF(d, d), QPointF(L.Width() - d, d),
-                                   QPointF(d, L.Height() - d),
-                                   QPointF(L.Width() - d, L.Height() - d)};
-        for (const QPointF& c : corners) {
-            const double dx = c.x() < L.Width() / 2.0 ? len : -len;
-            const double dy = c.y() < L.Height() / 2.0 ? len : -len;
-            p.drawLine(c, c + QPointF(dx, 0));
-            p.drawLine(c, c + QPointF(0, dy));
-        }
-    }
+    DrawSteppedCorners(p, L, ink, gold);
 
     // Chevrons along the foot.
     const double mid = L.Height() - L.BottomBand() * 0.45;
@@ -286,29 +305,11 @@ QImage PaintArtDeco(const Layout& L) {
     return image;
 }
 
-QImage PaintWedgewood(const Layout& L) {
+namespace {
+
+// Garlands swagged between rosettes across the head.
+void DrawGarlands(QPainter& p, const Layout& L) {
     const double s = L.Scale();
-    QImage image = Canvas(L, QColor(113, 142, 178));
-    AddSpeckle(image, 7, 0.35, 1301);  // matte stoneware
-    AddGrain(image, 3, 60, 60, 1302);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-
-    // Bead rows along the head and the foot, and down the sides.
-    QPainterPath beads;
-    const double headBeads = L.Top() - 6 * s;
-    const double footBeads = L.Bottom() + 6 * s;
-    for (double x = 8 * s; x < L.Width() - 4 * s; x += 6 * s) {
-        beads.addEllipse(QPointF(x, headBeads), 1.6 * s, 1.6 * s);
-        beads.addEllipse(QPointF(x, footBeads), 1.6 * s, 1.6 * s);
-    }
-    for (double y = headBeads + 6 * s; y < footBeads - 3 * s; y += 6 * s) {
-        beads.addEllipse(QPointF(L.Left() * 0.5, y), 1.6 * s, 1.6 * s);
-        beads.addEllipse(QPointF(L.Width() - L.RightBand() * 0.5, y), 1.6 * s, 1.6 * s);
-    }
-    Relief(p, beads, s);
-
-    // Garlands swagged between rosettes across the head.
     const double anchorY = L.Top() * 0.24;
     const double dip = L.Top() * 0.62;
     const int swags = std::max(3, static_cast<int>(std::lround(L.Width() / (72 * s))));
@@ -334,18 +335,15 @@ QImage PaintWedgewood(const Layout& L) {
     for (int i = 0; i <= swags; ++i)
         roses.addPath(Rosette(QPointF(12 * s + i * span, anchorY), 5 * s));
     Relief(p, roses, s);
+}
 
-    // Egg-and-dart along the foot.
-    QPainterPath eggs;
-    const double eggY = L.Height() - (L.Height() - footBeads) * 0.45;
-    for (double x = 14 * s; x < L.Width() - 10 * s; x += 12 * s) {
-        eggs.addEllipse(QPointF(x, eggY), 3.2 * s, L.BottomBand() * 0.2);
-        eggs.addRect(
-            QRectF(x + 5.4 * s, eggY - L.BottomBand() * 0.15, 1.2 * s, L.BottomBand() * 0.3));
-    }
-    Relief(p, eggs, s);
+}  // namespace
 
-    // Cameo medallions halfway down the sides.
+namespace {
+
+// Cameo medallions halfway down the sides.
+void DrawCameos(QPainter& p, const Layout& L) {
+    const double s = L.Scale();
     for (double x : {L.Left() * 0.5, L.Width() - L.RightBand() * 0.5}) {
         const QPointF c(x, L.Height() / 2.0);
         const double rx = std::min(L.Left(), L.RightBand()) * 0.36;
@@ -359,6 +357,45 @@ QImage PaintWedgewood(const Layout& L) {
         p.drawEllipse(c, rx * 0.75, ry * 0.78);
         Relief(p, Rosette(c, rx * 0.55), s);
     }
+}
+
+}  // namespace
+
+QImage PaintWedgewood(const Layout& L) {
+    const double s = L.Scale();
+    QImage image = Canvas(L, QColor(113, 142, 178));
+    AddSpeckle(image, 7, 0.35, 1301);  // matte stoneware
+    AddGrain(image, 3, 60, 60, 1302);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // Bead rows along the head and the foot, and down the sides.
+    QPainterPath beads;
+    const double headBeads = L.Top() - 6 * s;
+    const double footBeads = L.Bottom() + 6 * s;
+    for (double x = 8 * s; x < L.Width() - 4 * s; x += 6 * s) {
+        beads.addEllipse(QPointF(x, headBeads), 1.6 * s, 1.6 * s);
+        beads.addEllipse(QPointF(x, footBeads), 1.6 * s, 1.6 * s);
+    }
+    for (double y = headBeads + 6 * s; y < footBeads - 3 * s; y += 6 * s) {
+        beads.addEllipse(QPointF(L.Left() * 0.5, y), 1.6 * s, 1.6 * s);
+        beads.addEllipse(QPointF(L.Width() - L.RightBand() * 0.5, y), 1.6 * s, 1.6 * s);
+    }
+    Relief(p, beads, s);
+
+    DrawGarlands(p, L);
+
+    // Egg-and-dart along the foot.
+    QPainterPath eggs;
+    const double eggY = L.Height() - (L.Height() - footBeads) * 0.45;
+    for (double x = 14 * s; x < L.Width() - 10 * s; x += 12 * s) {
+        eggs.addEllipse(QPointF(x, eggY), 3.2 * s, L.BottomBand() * 0.2);
+        eggs.addRect(
+            QRectF(x + 5.4 * s, eggY - L.BottomBand() * 0.15, 1.2 * s, L.BottomBand() * 0.3));
+    }
+    Relief(p, eggs, s);
+
+    DrawCameos(p, L);
     return image;
 }
 

@@ -5,10 +5,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "appearance/ui/appearance_state.h"
+#include "appearance/ui/appearance.h"
 #include "calendar/selection.h"
 #include "holidays/holiday_save.h"
-#include "platform/colors.h"
 #include "platform/services.h"
 #include "store/day_number.h"
 #include "store/reminder_store.h"
@@ -163,26 +162,22 @@ void HolidaysWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void HolidaysWindow::ApplyColours() {
-    const int back = settings_.backgroundColor.value();
-    const int backText = appearance_.BackgroundTextColor;
-    QPalette face = palette();
-    face.setColor(QPalette::Window, FromVbColor(back));
-    setPalette(face);
-    setAutoFillBackground(true);
-    SetBackColor(saveButton, settings_.buttonsColor.value());
-    SetTextColor(saveButton, appearance_.ButtonsTextColor);
-    for (QLabel* label :
-         {instructions, previewDaysCaption, previewDaysValue, yearsCaption, yearsValue})
-        SetTextColor(label, backText);
-    // The boxes take the window's colours around their squares; the squares stay white so
-    // that a tick reads on every skin.
+    AppearanceRoles roles;
+    roles.faces = {this};
+    roles.buttons = {saveButton};
+    roles.captions = {instructions, previewDaysCaption, previewDaysValue, yearsCaption, yearsValue};
+    // The boxes are see-through beside their squares, which stay white so that a tick reads
+    // on every skin.
+    for (QCheckBox* box : holidayBoxes) roles.captions.append(box);
+    vestrino::ApplyColours(roles, settings_);
+    ApplyTextColours(roles, appearance_);
+    // The tick is drawn in the text colour: black on the white square, whatever the caption's.
     for (QCheckBox* box : holidayBoxes) {
-        QPalette colours = box->palette();
-        colours.setColor(QPalette::Window, FromVbColor(back));
-        colours.setColor(QPalette::Button, FromVbColor(back));  // what a button fills with
-        colours.setColor(QPalette::WindowText, FromVbColor(backText));
-        box->setPalette(colours);
-        box->setAutoFillBackground(true);
+        QPalette square = box->palette();
+        square.setColor(QPalette::Base, Qt::white);
+        square.setColor(QPalette::Active, QPalette::Text, Qt::black);
+        square.setColor(QPalette::Inactive, QPalette::Text, Qt::black);
+        box->setPalette(square);
     }
 }
 

@@ -17,9 +17,7 @@ ReminderRequest Panel(int type, int year, int month, int day, int bar1, int bar3
                       int bar4 = 0) {
     ReminderRequest r;
     r.type = type;
-    r.hScroll1 = bar1;
-    r.hScroll3 = bar3;
-    r.hScroll4 = bar4;
+    ReadCountRows(r, bar1, bar3, bar4);
     r.selectedYear = year;
     r.selectedMonth = month;
     r.selectedDay = day;

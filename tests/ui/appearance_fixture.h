@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "appearance/ui/skin_art.h"
-#include "calendar/ui/cal.h"
+#include "calendar/ui/main_window.h"
 #include "app/startup.h"
 #include "store/day_number.h"
 #include "store/settings.h"
@@ -42,7 +42,7 @@ class AppearanceTest : public ::testing::Test {
         for (const SkinPictureFile& file : SkinPictureFiles())
             CopyPicture(file.name.toLatin1().constData());
     }
-    Cal* Start() {
+    MainWindow* Start() {
         startup_ = std::make_unique<Startup>(folder.path(), services);
         EXPECT_TRUE(startup_->Run({}));
         return startup_->mainWindow();

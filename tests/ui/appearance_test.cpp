@@ -6,7 +6,7 @@
 
 #include "appearance/colour.h"
 #include "appearance/skins.h"
-#include "appearance/ui/datetype.h"
+#include "appearance/ui/configuration_window.h"
 #include "appearance/ui/skin_surface.h"
 #include "appearance_fixture.h"
 #include "platform/colors.h"
@@ -76,17 +76,17 @@ const SkinRow kSkinRows[] = {
 TEST_F(SkinTest, EachSkinSetsItsColoursBackdropPictureAndTextColours) {
     CopyAllPictures();
     WriteSettings(WithCustomColours());
-    Cal* cal = Start();
+    MainWindow* cal = Start();
     ASSERT_NE(cal, nullptr);
     Settings& s = state().settings;
     // A gap between the first two day cells, and cell 36, empty in March 2007.
     const QPoint gap(69, 75);
-    const QPoint emptyCell = cal->Label1[36]->geometry().center();
+    const QPoint emptyCell = cal->month->dayCells[36]->geometry().center();
 
     for (const SkinRow& row : kSkinRows) {
         SCOPED_TRACE(row.skin);
         s.skinIndex.Set(row.skin);
-        cal->viewchange_cal();
+        cal->ApplyAppearance();
         EXPECT_EQ(s.backgroundColor.value(), static_cast<int>(row.background));
         EXPECT_EQ(s.shapesColor.value(), static_cast<int>(row.shapes));
         EXPECT_EQ(s.buttonsColor.value(), static_cast<int>(row.buttons));
@@ -104,16 +104,16 @@ TEST_F(SkinTest, EachSkinSetsItsColoursBackdropPictureAndTextColours) {
         EXPECT_EQ(picture.isNull(), row.skin == kCustomSkin);
 
         EXPECT_EQ(cal->surface()->palette().color(QPalette::Window), AsQColor(row.background));
-        EXPECT_EQ(cal->Command1[0]->palette().color(QPalette::Button), AsQColor(row.shapes));
-        EXPECT_EQ(cal->Command6->palette().color(QPalette::Button), AsQColor(row.shapes));
-        EXPECT_EQ(cal->Command4->palette().color(QPalette::Button), AsQColor(row.buttons));
-        EXPECT_EQ(cal->Text2->palette().color(QPalette::Base), AsQColor(row.buttons));
-        EXPECT_EQ(cal->Text1->palette().color(QPalette::Base), AsQColor(kWhite));
-        EXPECT_EQ(Text(cal->Label4), AsQColor(textcontrast(row.background)));
-        EXPECT_EQ(Text(cal->Label2[0]), AsQColor(textcontrast(row.background)));
-        EXPECT_EQ(ButtonText(cal->Command1[11]), AsQColor(textcontrast(row.shapes)));
-        EXPECT_EQ(ButtonText(cal->Command4), AsQColor(textcontrast(row.buttons)));
-        EXPECT_EQ(ButtonText(cal->Combo1), AsQColor(textcontrast(row.buttons)));
+        EXPECT_EQ(cal->month->monthButtons[0]->palette().color(QPalette::Button), AsQColor(row.shapes));
+        EXPECT_EQ(cal->month->nextYearButton->palette().color(QPalette::Button), AsQColor(row.shapes));
+        EXPECT_EQ(cal->entry->setButton->palette().color(QPalette::Button), AsQColor(row.buttons));
+        EXPECT_EQ(cal->search->searchBox->palette().color(QPalette::Base), AsQColor(row.buttons));
+        EXPECT_EQ(cal->dayText->palette().color(QPalette::Base), AsQColor(kWhite));
+        EXPECT_EQ(Text(cal->textTitle), AsQColor(textcontrast(row.background)));
+        EXPECT_EQ(Text(cal->month->weekdayCaptions[0]), AsQColor(textcontrast(row.background)));
+        EXPECT_EQ(ButtonText(cal->month->monthButtons[11]), AsQColor(textcontrast(row.shapes)));
+        EXPECT_EQ(ButtonText(cal->entry->setButton), AsQColor(textcontrast(row.buttons)));
+        EXPECT_EQ(ButtonText(cal->entry->typeList), AsQColor(textcontrast(row.buttons)));
 
         // The picture lies behind the controls; where the backdrop is not filled it shows
         // between and inside empty day cells.
@@ -141,7 +141,7 @@ TEST_F(SkinTest, MissingOrCorruptPictureRevertsToCustomColoursWithOneMessage) {
         s.skinIndex.Set(3);  // Egyptian, egypt.bmp
         WriteSettings(s);
         if (corrupt) folder.write("EGYPT.BMP", "BM this holds no picture");
-        Cal* cal = Start();
+        MainWindow* cal = Start();
         ASSERT_NE(cal, nullptr);
 
         ASSERT_EQ(services.messages.size(), 1u);
@@ -156,11 +156,11 @@ TEST_F(SkinTest, MissingOrCorruptPictureRevertsToCustomColoursWithOneMessage) {
         EXPECT_EQ(now.buttonsColor.value(), static_cast<int>(kCustomButtons));
         EXPECT_TRUE(cal->skinSurface().picture().isNull());
         EXPECT_EQ(cal->surface()->palette().color(QPalette::Window), AsQColor(kCustomBackground));
-        EXPECT_EQ(Text(cal->Label4), AsQColor(kWhite));  // dark custom background
-        EXPECT_EQ(ButtonText(cal->Command4), AsQColor(kWhite));
+        EXPECT_EQ(Text(cal->textTitle), AsQColor(kWhite));  // dark custom background
+        EXPECT_EQ(ButtonText(cal->entry->setButton), AsQColor(kWhite));
 
         // Each application of the skin tries the file again.
-        cal->viewchange_cal();
+        cal->ApplyAppearance();
         EXPECT_EQ(services.messages.size(), 2u);
     }
 }
@@ -169,7 +169,7 @@ TEST_F(SkinTest, FontDecidesWhereTheYearLabelAndCountBarsSit) {
     Settings s = Defaults();
     s.skinIndex.Set(kCustomSkin);
     WriteSettings(s);
-    Cal* cal = Start();
+    MainWindow* cal = Start();
     ASSERT_NE(cal, nullptr);
     struct Case {
         const char* name;
@@ -186,11 +186,11 @@ TEST_F(SkinTest, FontDecidesWhereTheYearLabelAndCountBarsSit) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.size));
         state().settings.userFontName.Set(c.name);
         state().settings.userFontSize.Set(c.size);
-        cal->viewchange_cal();
-        EXPECT_EQ(cal->Label12->y(), c.yearTop);
-        EXPECT_EQ(cal->HScroll1->y(), c.barTop);
-        EXPECT_EQ(cal->HScroll3->y(), c.barTop + 15);
-        EXPECT_EQ(cal->HScroll4->y(), c.barTop + 30);
+        cal->ApplyAppearance();
+        EXPECT_EQ(cal->month->yearLabel->y(), c.yearTop);
+        EXPECT_EQ(cal->entry->countBar->y(), c.barTop);
+        EXPECT_EQ(cal->entry->daysBar->y(), c.barTop + 15);
+        EXPECT_EQ(cal->entry->previewDaysBar->y(), c.barTop + 30);
     }
 }
 
@@ -199,18 +199,18 @@ TEST_F(SkinTest, ColouredFontKeepsItsColourOnTheLabels) {
     s.skinIndex.Set(kCustomSkin);
     s.userFontColor.Set(static_cast<int>(Rgb(0, 0, 128)));
     WriteSettings(s);
-    Cal* cal = Start();
+    MainWindow* cal = Start();
     ASSERT_NE(cal, nullptr);
-    EXPECT_EQ(Text(cal->Label4), AsQColor(Rgb(0, 0, 128)));
-    EXPECT_EQ(Text(cal->Label12), AsQColor(Rgb(0, 0, 128)));
-    EXPECT_EQ(ButtonText(cal->Command4), AsQColor(Rgb(0, 0, 128)));
+    EXPECT_EQ(Text(cal->textTitle), AsQColor(Rgb(0, 0, 128)));
+    EXPECT_EQ(Text(cal->month->yearLabel), AsQColor(Rgb(0, 0, 128)));
+    EXPECT_EQ(ButtonText(cal->entry->setButton), AsQColor(Rgb(0, 0, 128)));
     // Never worked out while the font is coloured.
     EXPECT_EQ(state().appearance.BackgroundTextColor, 0);
 }
 
 TEST_F(SkinTest, FirstRunSavesTheConfigurationAndShowsSkinZero) {
     CopyPicture("vn shadow.jpg");
-    Cal* cal = Start();
+    MainWindow* cal = Start();
     ASSERT_NE(cal, nullptr);
     EXPECT_EQ(folder.read("vestrino.ini"),
               "39156\r\n39156\r\n39156\r\n 0 \r\nmm/dd/yy\r\n 3 \r\n 1 \r\n 0 \r\n"
@@ -220,8 +220,8 @@ TEST_F(SkinTest, FirstRunSavesTheConfigurationAndShowsSkinZero) {
     EXPECT_EQ(state().settings.backgroundColor.value(), static_cast<int>(Rgb(151, 150, 152)));
     EXPECT_FALSE(cal->skinSurface().picture().isNull());
     // The dialog did its save and is gone.
-    EXPECT_EQ(cal->DatetypeWindow, nullptr);
-    EXPECT_EQ(cal->findChild<Datetype*>(), nullptr);
+    EXPECT_EQ(cal->configurationWindow, nullptr);
+    EXPECT_EQ(cal->findChild<ConfigurationWindow*>(), nullptr);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar/ui/cal.h"
+#include "calendar/ui/main_window.h"
 #include "app/startup.h"
 #include "platform/colors.h"
 #include "store/data_files.h"
@@ -69,7 +69,7 @@ class EditWindow : public ::testing::Test {
     EditWindow() { services.today = March(15); }
     ~EditWindow() override { ResetWriterCalls(); }
 
-    Cal* Open(const std::vector<Line>& lines) {
+    MainWindow* Open(const std::vector<Line>& lines) {
         folder.write("vestrino.dat", FileOf(lines));
         startup = std::make_unique<Startup>(folder.path(), services);
         EXPECT_TRUE(startup->Run({}));
@@ -79,20 +79,20 @@ class EditWindow : public ::testing::Test {
 
     // Edit mode on, the browser standing on the line of `day` with `text`.
     void Browse(int day, const std::string& text) {
-        if (!cal->Command3->pressed()) cal->Command3->setPressed(true);
-        ASSERT_TRUE(cal->Command3->pressed());
+        if (!cal->browser->editButton->pressed()) cal->browser->editButton->setPressed(true);
+        ASSERT_TRUE(cal->browser->editButton->pressed());
         const ReminderTable& table = startup->state().store.table();
         int row = 0;
         for (size_t i = 0; i < table.size() && row == 0; ++i)
             if (table[i].showDay == FiveDigits(day) && table[i].text == text)
                 row = static_cast<int>(i) + 1;
         ASSERT_NE(row, 0) << text;
-        cal->VScroll2->setValue(row);
+        cal->browser->browserBar->setValue(row);
         ASSERT_EQ(startup->state().selection.CurrentRecord, row);
         ASSERT_EQ(startup->state().selection.EditText, text);
     }
 
-    void Type(const std::string& text) { cal->Text5->setText(FromCp1252(text)); }
+    void Type(const std::string& text) { cal->browser->browserTextBox->setText(FromCp1252(text)); }
 
     std::string File() const { return folder.read("vestrino.dat"); }
 
@@ -110,7 +110,7 @@ class EditWindow : public ::testing::Test {
     DataFolder folder;
     int writes = 0;
     std::unique_ptr<Startup> startup;
-    Cal* cal = nullptr;
+    MainWindow* cal = nullptr;
 };
 
 const QString kSeveralDelete = QStringLiteral(
@@ -124,27 +124,27 @@ const QString kOneSetEdit =
 
 TEST_F(EditWindow, EditModeOpensOnThePickedDayOrTheLineBeforeALaterDay) {
     Open({{March(10), "1", "Before"}, {March(15), "1", "Today"}, {March(20), "1", "Later"}});
-    cal->Command3->setPressed(true);
-    EXPECT_TRUE(cal->Command3->pressed());
-    EXPECT_EQ(cal->VScroll2->value(), 2);
-    EXPECT_EQ(cal->Text5->text(), QStringLiteral("Today"));
-    EXPECT_EQ(cal->Command4->text(), QStringLiteral("Save Changes"));
-    EXPECT_EQ(cal->Command5->text(), QStringLiteral("Delete Record"));
+    cal->browser->editButton->setPressed(true);
+    EXPECT_TRUE(cal->browser->editButton->pressed());
+    EXPECT_EQ(cal->browser->browserBar->value(), 2);
+    EXPECT_EQ(cal->browser->browserTextBox->text(), QStringLiteral("Today"));
+    EXPECT_EQ(cal->entry->setButton->text(), QStringLiteral("Save Changes"));
+    EXPECT_EQ(cal->entry->clearButton->text(), QStringLiteral("Delete Record"));
 
-    cal->Command3->setPressed(false);
+    cal->browser->editButton->setPressed(false);
     for (int i = 0; i < 37; ++i)
-        if (cal->Label1[static_cast<size_t>(i)]->text() == QStringLiteral("17"))
-            cal->Label1_Click(i);
-    cal->Command3->setPressed(true);
-    EXPECT_EQ(cal->VScroll2->value(), 2);
+        if (cal->month->dayCells[static_cast<size_t>(i)]->text() == QStringLiteral("17"))
+            cal->SelectCell(i);
+    cal->browser->editButton->setPressed(true);
+    EXPECT_EQ(cal->browser->browserBar->value(), 2);
     EXPECT_EQ(startup->state().selection.EditText, "Today");
 }
 
 TEST_F(EditWindow, EmptyFileGivesNoEditMode) {
     Open({});
-    cal->Command3->setPressed(true);
-    EXPECT_FALSE(cal->Command3->pressed());
-    EXPECT_EQ(cal->Text1->text(), QStringLiteral("No Data in the file to view or edit"));
+    cal->browser->editButton->setPressed(true);
+    EXPECT_FALSE(cal->browser->editButton->pressed());
+    EXPECT_EQ(cal->dayText->text(), QStringLiteral("No Data in the file to view or edit"));
 }
 
 TEST_F(EditWindow, DeleteWithScope) {
@@ -201,11 +201,11 @@ TEST_F(EditWindow, DeleteWithScope) {
         Browse(c.day, c.shown);
         if (!c.typed.empty()) Type(c.typed);
         services.scopeAnswers = {c.scope};
-        cal->Command5->click();
+        cal->entry->clearButton->click();
         EXPECT_EQ(File(), FileOf(Pick(kWeekly, c.kept)));
         EXPECT_EQ(startup->state().store.recordCount(), static_cast<int>(c.kept.size()));
-        EXPECT_FALSE(cal->Command3->pressed());
-        EXPECT_EQ(cal->Command4->text(), QStringLiteral("Set Reminder"));
+        EXPECT_FALSE(cal->browser->editButton->pressed());
+        EXPECT_EQ(cal->entry->setButton->text(), QStringLiteral("Set Reminder"));
         ASSERT_FALSE(services.scopeQuestions.empty());
         EXPECT_EQ(services.scopeQuestions.back().caption, QStringLiteral("Delete Reminders"));
         startup.reset();
@@ -216,12 +216,12 @@ TEST_F(EditWindow, OneOnTheSecondOfTwoLeavesALoneLineThatIsThenDeletedAsOne) {
     Open({{March(19), "1", "Meeting"}, {March(20), "1", "Call mum"}, {March(26), "1", "Meeting"}});
     Browse(March(26), "Meeting");
     services.scopeAnswers = {DialogAnswer::One};
-    cal->Command5->click();
+    cal->entry->clearButton->click();
     EXPECT_EQ(File(), FileOf({{March(19), "", "Meeting\t"}, {March(20), "1", "Call mum"}}));
 
     Browse(March(19), "Meeting\t");
     services.messageAnswers = {kAnswerOK};
-    cal->Command5->click();
+    cal->entry->clearButton->click();
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(
         services.messages[0].text,
@@ -242,7 +242,7 @@ TEST_F(EditWindow, DeletingALoneLineTakesItsPreviews) {
           {March(19), "", "Dentist\t"}});
     Browse(March(19), "Dentist\t");
     services.messageAnswers = {kAnswerOK};
-    cal->Command5->click();
+    cal->entry->clearButton->click();
     EXPECT_EQ(File(), FileOf({{March(18), "1", "Call mum"}}));
 }
 
@@ -278,7 +278,7 @@ TEST_F(EditWindow, EditWithScope) {
         EXPECT_EQ(File(), FileOf(Retext(kWeekly, c.changed, c.written)));
         EXPECT_EQ(startup->state().store.table()[6].text, c.written);
         EXPECT_EQ(startup->state().store.loadedTable()[6].text, c.written);
-        EXPECT_FALSE(cal->Command3->pressed());
+        EXPECT_FALSE(cal->browser->editButton->pressed());
         ASSERT_FALSE(services.scopeQuestions.empty());
         EXPECT_EQ(services.scopeQuestions.back().caption, QStringLiteral("Edit Reminders"));
         startup.reset();
@@ -301,7 +301,7 @@ TEST_F(EditWindow, EditingALoneLineKeepsItsMark) {
     EXPECT_TRUE(services.scopeQuestions.empty());
     EXPECT_EQ(File(), FileOf({{March(19), "", "Lonely\t"}, {March(20), "1", "Call mum"}}));
     EXPECT_EQ(startup->state().store.table()[0].text, "Lonely\t");
-    EXPECT_FALSE(cal->Command3->pressed());
+    EXPECT_FALSE(cal->browser->editButton->pressed());
 }
 
 TEST_F(EditWindow, ScopeDialogTextsAndCurrentSet) {
@@ -331,7 +331,7 @@ TEST_F(EditWindow, ScopeDialogTextsAndCurrentSet) {
         services.scopeQuestions.clear();
         Open(daily);
         Browse(c.day, c.text);
-        c.save ? cal->SaveEdit() : cal->Command5->click();
+        c.save ? cal->SaveEdit() : cal->entry->clearButton->click();
         ASSERT_EQ(services.scopeQuestions.size(), 1u);
         EXPECT_EQ(services.scopeQuestions[0].caption, c.caption);
         EXPECT_EQ(services.scopeQuestions[0].label, c.label);
@@ -368,12 +368,12 @@ TEST_F(EditWindow, CancelWritesNothingAndLeavesEditMode) {
         services.messageAnswers = {kAnswerCancel};
         writes = 0;
         CountWrites();
-        c.save ? cal->SaveEdit() : cal->Command5->click();
+        c.save ? cal->SaveEdit() : cal->entry->clearButton->click();
         ResetWriterCalls();
         EXPECT_EQ(writes, 0);
         EXPECT_EQ(File(), FileOf(lines));
         EXPECT_EQ(startup->state().store.recordCount(), 3);
-        EXPECT_FALSE(cal->Command3->pressed());
+        EXPECT_FALSE(cal->browser->editButton->pressed());
         startup.reset();
     }
 }
@@ -406,7 +406,7 @@ TEST_F(EditWindow, AFailedWriteLeavesTheFileWholeAndSaysSo) {
         WriterCalls calls = SystemWriterCalls();
         calls.fsync = [](int) { return errno = ENOSPC, -1; };
         SetWriterCallsForTesting(calls);
-        c.save ? cal->SaveEdit() : cal->Command5->click();
+        c.save ? cal->SaveEdit() : cal->entry->clearButton->click();
         ResetWriterCalls();
         EXPECT_EQ(File(), FileOf(lines));
         EXPECT_EQ(startup->state().store.recordCount(), 3);
@@ -414,19 +414,19 @@ TEST_F(EditWindow, AFailedWriteLeavesTheFileWholeAndSaysSo) {
         ASSERT_FALSE(services.messages.empty());
         EXPECT_EQ(services.messages.back().text,
                   QStringLiteral("Could not save vestrino.dat: No space left on device"));
-        EXPECT_FALSE(cal->Command3->pressed());
+        EXPECT_FALSE(cal->browser->editButton->pressed());
         startup.reset();
     }
 }
 
 TEST_F(EditWindow, ClearEmptiesThePanelAndListsThePickedDayAgain) {
     Open({{March(15), "1", "Dentist"}});
-    cal->Text1->setText(QStringLiteral("half typed"));
-    cal->Command5->click();
-    EXPECT_TRUE(cal->Text1->text().contains(QStringLiteral("Dentist")));
-    EXPECT_FALSE(cal->Text1->text().contains(QStringLiteral("half typed")));
-    EXPECT_TRUE(cal->Text1->locked());
-    EXPECT_EQ(cal->Combo1->currentText(), QStringLiteral("      Select Reminder Type"));
+    cal->dayText->setText(QStringLiteral("half typed"));
+    cal->entry->clearButton->click();
+    EXPECT_TRUE(cal->dayText->text().contains(QStringLiteral("Dentist")));
+    EXPECT_FALSE(cal->dayText->text().contains(QStringLiteral("half typed")));
+    EXPECT_TRUE(cal->dayText->locked());
+    EXPECT_EQ(cal->entry->typeList->currentText(), QStringLiteral("      Select Reminder Type"));
     EXPECT_EQ(File(), FileOf({{March(15), "1", "Dentist"}}));
 }
 

@@ -4,9 +4,9 @@
 #include <functional>
 #include <memory>
 
-#include "calendar/ui/cal.h"
+#include "calendar/ui/main_window.h"
 #include "app/startup.h"
-#include "scheduling/ui/custom.h"
+#include "scheduling/ui/custom_cycle_window.h"
 #include "store/data_files.h"
 #include "store/day_number.h"
 #include "test_services.h"
@@ -44,19 +44,19 @@ class EntryTest : public ::testing::Test {
     int Cell(int day) const { return cal->monthGrid().firstCell + day - 1; }
     // A double-click comes after the single click that picks the day.
     void DoubleClick(int day) {
-        cal->Label1_Click(Cell(day));
-        cal->Label1_DblClick(Cell(day));
+        cal->SelectCell(Cell(day));
+        cal->StartReminder(Cell(day));
     }
     void SetReminder(const QString& text) {
-        cal->Text1->setText(text);
-        cal->Command4->click();
+        cal->dayText->setText(text);
+        cal->entry->setButton->click();
     }
     std::string DataFile() const { return folder.read("vestrino.dat"); }
 
     WatchedServices services;
     DataFolder folder;
     std::unique_ptr<Startup> startup;
-    Cal* cal = nullptr;
+    MainWindow* cal = nullptr;
 };
 
 // What one type shows in the three count rows: caption, range, value and arrow step of row 1;
@@ -94,36 +94,36 @@ TEST_F(EntryTest, EachTypeShowsItsRowsRangesAndStartingValues) {
     };
     for (const RowsCase& c : cases) {
         SCOPED_TRACE(c.type);
-        cal->Combo1->setCurrentIndex(c.type);
-        EXPECT_EQ(cal->Label6->text(), QString::fromUtf8(c.row1));
-        EXPECT_FALSE(cal->HScroll1->isHidden());
-        EXPECT_FALSE(cal->Label7->isHidden());
-        EXPECT_EQ(cal->HScroll1->minimum(), c.min1);
-        EXPECT_EQ(cal->HScroll1->maximum(), c.max1);
-        EXPECT_EQ(cal->HScroll1->value(), c.value1);
-        EXPECT_EQ(cal->HScroll1->singleStep(), c.step1);
-        EXPECT_EQ(cal->Label7->text(), QString::number(c.value1));
+        cal->entry->typeList->setCurrentIndex(c.type);
+        EXPECT_EQ(cal->entry->countCaption->text(), QString::fromUtf8(c.row1));
+        EXPECT_FALSE(cal->entry->countBar->isHidden());
+        EXPECT_FALSE(cal->entry->countValue->isHidden());
+        EXPECT_EQ(cal->entry->countBar->minimum(), c.min1);
+        EXPECT_EQ(cal->entry->countBar->maximum(), c.max1);
+        EXPECT_EQ(cal->entry->countBar->value(), c.value1);
+        EXPECT_EQ(cal->entry->countBar->singleStep(), c.step1);
+        EXPECT_EQ(cal->entry->countValue->text(), QString::number(c.value1));
 
-        EXPECT_EQ(cal->HScroll3->isHidden(), c.row2 == nullptr);
-        EXPECT_EQ(cal->Label9->isHidden(), c.row2 == nullptr);
-        EXPECT_EQ(cal->Label5->isHidden(), c.row2 == nullptr);
+        EXPECT_EQ(cal->entry->daysBar->isHidden(), c.row2 == nullptr);
+        EXPECT_EQ(cal->entry->daysCaption->isHidden(), c.row2 == nullptr);
+        EXPECT_EQ(cal->entry->daysValue->isHidden(), c.row2 == nullptr);
         if (c.row2) {
-            EXPECT_EQ(cal->Label9->text(), QString::fromUtf8(c.row2));
-            EXPECT_EQ(cal->HScroll3->minimum(), c.min2);
-            EXPECT_EQ(cal->HScroll3->maximum(), c.max2);
-            EXPECT_EQ(cal->HScroll3->value(), c.value2);
-            EXPECT_EQ(cal->Label5->text(), QString::number(c.value2));
+            EXPECT_EQ(cal->entry->daysCaption->text(), QString::fromUtf8(c.row2));
+            EXPECT_EQ(cal->entry->daysBar->minimum(), c.min2);
+            EXPECT_EQ(cal->entry->daysBar->maximum(), c.max2);
+            EXPECT_EQ(cal->entry->daysBar->value(), c.value2);
+            EXPECT_EQ(cal->entry->daysValue->text(), QString::number(c.value2));
         }
 
-        EXPECT_EQ(cal->HScroll4->isHidden(), c.row3 == nullptr);
-        EXPECT_EQ(cal->Label11->isHidden(), c.row3 == nullptr);
-        EXPECT_EQ(cal->Label10->isHidden(), c.row3 == nullptr);
+        EXPECT_EQ(cal->entry->previewDaysBar->isHidden(), c.row3 == nullptr);
+        EXPECT_EQ(cal->entry->previewCaption->isHidden(), c.row3 == nullptr);
+        EXPECT_EQ(cal->entry->previewValue->isHidden(), c.row3 == nullptr);
         if (c.row3) {
-            EXPECT_EQ(cal->Label11->text(), QString::fromUtf8(c.row3));
-            EXPECT_EQ(cal->HScroll4->minimum(), c.min3);
-            EXPECT_EQ(cal->HScroll4->maximum(), c.max3);
-            EXPECT_EQ(cal->HScroll4->value(), c.value3);
-            EXPECT_EQ(cal->Label10->text(), QString::number(c.value3));
+            EXPECT_EQ(cal->entry->previewCaption->text(), QString::fromUtf8(c.row3));
+            EXPECT_EQ(cal->entry->previewDaysBar->minimum(), c.min3);
+            EXPECT_EQ(cal->entry->previewDaysBar->maximum(), c.max3);
+            EXPECT_EQ(cal->entry->previewDaysBar->value(), c.value3);
+            EXPECT_EQ(cal->entry->previewValue->text(), QString::number(c.value3));
         }
     }
 }
@@ -131,15 +131,15 @@ TEST_F(EntryTest, EachTypeShowsItsRowsRangesAndStartingValues) {
 TEST_F(EntryTest, BiMonthlyArrowsStepByTwoMonthsAndLabelsFollowEveryChange) {
     Start();
     DoubleClick(20);
-    cal->Combo1->setCurrentIndex(4);
-    cal->HScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(cal->Label7->text(), QStringLiteral("6"));
-    cal->HScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(cal->Label7->text(), QStringLiteral("8"));
-    cal->HScroll3->setValue(12);
-    EXPECT_EQ(cal->Label5->text(), QStringLiteral("12"));
-    cal->HScroll4->setValue(0);
-    EXPECT_EQ(cal->Label10->text(), QStringLiteral("0"));
+    cal->entry->typeList->setCurrentIndex(4);
+    cal->entry->countBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(cal->entry->countValue->text(), QStringLiteral("6"));
+    cal->entry->countBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(cal->entry->countValue->text(), QStringLiteral("8"));
+    cal->entry->daysBar->setValue(12);
+    EXPECT_EQ(cal->entry->daysValue->text(), QStringLiteral("12"));
+    cal->entry->previewDaysBar->setValue(0);
+    EXPECT_EQ(cal->entry->previewValue->text(), QStringLiteral("0"));
 }
 
 TEST_F(EntryTest, FirstDoubleClickOnAFutureDayOpensOneDayOnlyWithoutAQuestion) {
@@ -147,12 +147,12 @@ TEST_F(EntryTest, FirstDoubleClickOnAFutureDayOpensOneDayOnlyWithoutAQuestion) {
     DoubleClick(11);
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(state().selection.StartDay, DayNumber(2007, 3, 11));
-    EXPECT_EQ(cal->Combo1->currentIndex(), 0);
-    EXPECT_TRUE(cal->Combo1->isEnabled());
-    EXPECT_EQ(cal->Label4->text(), QStringLiteral("Enter Reminder Text Here"));
-    EXPECT_TRUE(cal->Command4->isEnabled());
-    EXPECT_EQ(cal->Text1->text(), QString());
-    EXPECT_FALSE(cal->Text1->locked());
+    EXPECT_EQ(cal->entry->typeList->currentIndex(), 0);
+    EXPECT_TRUE(cal->entry->typeList->isEnabled());
+    EXPECT_EQ(cal->textTitle->text(), QStringLiteral("Enter Reminder Text Here"));
+    EXPECT_TRUE(cal->entry->setButton->isEnabled());
+    EXPECT_EQ(cal->dayText->text(), QString());
+    EXPECT_FALSE(cal->dayText->locked());
 }
 
 TEST_F(EntryTest, TodayAsksThePastDateQuestionAndNoRefusesTheEntry) {
@@ -164,10 +164,10 @@ TEST_F(EntryTest, TodayAsksThePastDateQuestionAndNoRefusesTheEntry) {
     EXPECT_EQ(services.messages[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(services.messages[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(services.messages[0].title, QStringLiteral("Vestrino"));
-    EXPECT_EQ(cal->Text1->text(), QStringLiteral("Past date"));
-    EXPECT_TRUE(cal->Text1->locked());
-    EXPECT_FALSE(cal->Command4->isEnabled());
-    EXPECT_EQ(cal->Combo1->currentIndex(), -1);
+    EXPECT_EQ(cal->dayText->text(), QStringLiteral("Past date"));
+    EXPECT_TRUE(cal->dayText->locked());
+    EXPECT_FALSE(cal->entry->setButton->isEnabled());
+    EXPECT_EQ(cal->entry->typeList->currentIndex(), -1);
 }
 
 TEST_F(EntryTest, YesToThePastDateQuestionOpensTheEntryAndSavesOnThatDay) {
@@ -176,9 +176,9 @@ TEST_F(EntryTest, YesToThePastDateQuestionOpensTheEntryAndSavesOnThatDay) {
     DoubleClick(2);
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].text, kPastQuestion);
-    EXPECT_TRUE(cal->Command4->isEnabled());
-    EXPECT_FALSE(cal->Text1->locked());
-    cal->HScroll1->setValue(0);
+    EXPECT_TRUE(cal->entry->setButton->isEnabled());
+    EXPECT_FALSE(cal->dayText->locked());
+    cal->entry->countBar->setValue(0);
     SetReminder(QStringLiteral("pay rent"));
     EXPECT_EQ(DataFile(), " 391430       Pay rent\t\r\n");
 }
@@ -186,32 +186,32 @@ TEST_F(EntryTest, YesToThePastDateQuestionOpensTheEntryAndSavesOnThatDay) {
 TEST_F(EntryTest, ASecondDoubleClickKeepsTypeAndCountsAndEmptiesTheText) {
     Start();
     DoubleClick(20);
-    cal->Combo1->setCurrentIndex(2);
-    cal->HScroll1->setValue(5);
-    cal->HScroll3->setValue(2);
-    cal->Text1->setText(QStringLiteral("half typed"));
+    cal->entry->typeList->setCurrentIndex(2);
+    cal->entry->countBar->setValue(5);
+    cal->entry->daysBar->setValue(2);
+    cal->dayText->setText(QStringLiteral("half typed"));
     DoubleClick(22);
-    EXPECT_EQ(cal->Combo1->currentIndex(), 2);
-    EXPECT_EQ(cal->HScroll1->value(), 5);
-    EXPECT_EQ(cal->HScroll3->value(), 2);
-    EXPECT_EQ(cal->Label7->text(), QStringLiteral("5"));
-    EXPECT_EQ(cal->Text1->text(), QString());
+    EXPECT_EQ(cal->entry->typeList->currentIndex(), 2);
+    EXPECT_EQ(cal->entry->countBar->value(), 5);
+    EXPECT_EQ(cal->entry->daysBar->value(), 2);
+    EXPECT_EQ(cal->entry->countValue->text(), QStringLiteral("5"));
+    EXPECT_EQ(cal->dayText->text(), QString());
     EXPECT_EQ(state().selection.StartDay, DayNumber(2007, 3, 22));
 }
 
 TEST_F(EntryTest, BlankTextAsksForTextForOneSecondAndWritesNothing) {
     Start(" 391601       Lunch\r\n");
     DoubleClick(20);
-    cal->Combo1->setCurrentIndex(2);
+    cal->entry->typeList->setCurrentIndex(2);
     QString shownDuringPause;
-    services.duringPause = [&] { shownDuringPause = cal->Text1->text(); };
+    services.duringPause = [&] { shownDuringPause = cal->dayText->text(); };
     SetReminder(QStringLiteral("  \n \r  "));
     EXPECT_EQ(services.pausedMilliseconds, 1000);
     EXPECT_EQ(shownDuringPause, QStringLiteral("Enter some text"));
-    EXPECT_EQ(cal->Text1->text(), QString());
-    EXPECT_FALSE(cal->Text1->locked());
-    EXPECT_TRUE(cal->Command4->isEnabled());
-    EXPECT_EQ(cal->Combo1->currentIndex(), 2);  // the panel keeps its type
+    EXPECT_EQ(cal->dayText->text(), QString());
+    EXPECT_FALSE(cal->dayText->locked());
+    EXPECT_TRUE(cal->entry->setButton->isEnabled());
+    EXPECT_EQ(cal->entry->typeList->currentIndex(), 2);  // the panel keeps its type
     EXPECT_EQ(DataFile(), " 391601       Lunch\r\n");
     EXPECT_TRUE(services.messages.empty());
 }
@@ -219,10 +219,10 @@ TEST_F(EntryTest, BlankTextAsksForTextForOneSecondAndWritesNothing) {
 TEST_F(EntryTest, WeeklyReminderWritesItsLinesSortedIntoTheFileAndListsTheStartDay) {
     Start(" 391601       Lunch\r\n");
     DoubleClick(15);
-    cal->Combo1->setCurrentIndex(2);
-    cal->HScroll1->setValue(3);  // weeks
-    cal->HScroll3->setValue(2);  // consecutive days
-    cal->HScroll4->setValue(1);  // preview days
+    cal->entry->typeList->setCurrentIndex(2);
+    cal->entry->countBar->setValue(3);  // weeks
+    cal->entry->daysBar->setValue(2);  // consecutive days
+    cal->entry->previewDaysBar->setValue(1);  // preview days
     SetReminder(QStringLiteral("  dentist\n"));
     EXPECT_EQ(DataFile(),
               " 3915539156   Dentist\r\n"
@@ -239,30 +239,30 @@ TEST_F(EntryTest, WeeklyReminderWritesItsLinesSortedIntoTheFileAndListsTheStartD
     EXPECT_TRUE(services.messages.empty());
 
     // The panel is back at rest, the grid marks the new days and the start day is listed.
-    EXPECT_EQ(cal->Combo1->currentIndex(), -1);
-    EXPECT_EQ(cal->Combo1->currentText(), QStringLiteral("      Select Reminder Type"));
-    EXPECT_FALSE(cal->Command4->isEnabled());
-    EXPECT_TRUE(cal->HScroll1->isHidden());
-    EXPECT_TRUE(cal->HScroll3->isHidden());
-    EXPECT_TRUE(cal->HScroll4->isHidden());
-    EXPECT_EQ(cal->Label6->text(), QString());
-    EXPECT_EQ(cal->Label11->text(), QString());
+    EXPECT_EQ(cal->entry->typeList->currentIndex(), -1);
+    EXPECT_EQ(cal->entry->typeList->currentText(), QStringLiteral("      Select Reminder Type"));
+    EXPECT_FALSE(cal->entry->setButton->isEnabled());
+    EXPECT_TRUE(cal->entry->countBar->isHidden());
+    EXPECT_TRUE(cal->entry->daysBar->isHidden());
+    EXPECT_TRUE(cal->entry->previewDaysBar->isHidden());
+    EXPECT_EQ(cal->entry->countCaption->text(), QString());
+    EXPECT_EQ(cal->entry->previewCaption->text(), QString());
     EXPECT_EQ(state().selection.SelectedDay, 15);
     EXPECT_EQ(state().selection.SelectedMonth, 3);
     for (int day : {14, 15, 16, 21, 22, 23, 28, 29, 30})
         EXPECT_TRUE(cal->monthGrid().cells[static_cast<size_t>(Cell(day))].marked) << day;
-    EXPECT_EQ(cal->Text1->text(), QStringLiteral("Dentist\n\n"));
-    EXPECT_TRUE(cal->Text1->locked());
+    EXPECT_EQ(cal->dayText->text(), QStringLiteral("Dentist\n\n"));
+    EXPECT_TRUE(cal->dayText->locked());
 
     // The next reminder starts again at "One day only".
     DoubleClick(17);
-    EXPECT_EQ(cal->Combo1->currentIndex(), 0);
+    EXPECT_EQ(cal->entry->typeList->currentIndex(), 0);
 }
 
 TEST_F(EntryTest, OneDayOnlyWithoutPreviewsWritesALoneLineWithCodeZero) {
     Start();
     DoubleClick(15);
-    cal->HScroll1->setValue(0);
+    cal->entry->countBar->setValue(0);
     SetReminder(QStringLiteral("call\nthe dentist "));
     EXPECT_EQ(DataFile(), " 391560       Call the dentist\t\r\n");
 }
@@ -270,15 +270,15 @@ TEST_F(EntryTest, OneDayOnlyWithoutPreviewsWritesALoneLineWithCodeZero) {
 TEST_F(EntryTest, CustomCycleSavedInItsWindowIsUsedBySetReminder) {
     services.today = DayNumber(2007, 2, 20);
     Start();
-    cal->Command1_Click(2);  // March
+    cal->PickMonth(2);  // March
     DoubleClick(1);
-    cal->Combo1->setCurrentIndex(8);
-    Custom* custom = cal->findChild<Custom*>();
+    cal->entry->typeList->setCurrentIndex(8);
+    CustomCycleWindow* custom = cal->findChild<CustomCycleWindow*>();
     ASSERT_NE(custom, nullptr);
-    custom->Combo1->setCurrentIndex(1);  // weeks
-    custom->HScroll2->setValue(2);
-    custom->HScroll3->setValue(3);
-    custom->Command1->click();
+    custom->unitList->setCurrentIndex(1);  // weeks
+    custom->intervalBar->setValue(2);
+    custom->cyclesBar->setValue(3);
+    custom->saveButton->click();
     SetReminder(QStringLiteral("Water the plants"));
     EXPECT_EQ(DataFile(),
               " 391421       Water the plants\r\n"
@@ -298,11 +298,11 @@ TEST_F(EntryTest, AReminderReachingPastTheFileDaysIsRefusedWithNothingWritten) {
         SCOPED_TRACE(c.year);
         services.messages.clear();
         state().selection.SelectedYear = c.year;
-        cal->Fill_Box(3, c.year, 15);
+        cal->ShowMonth(3, c.year, 15);
         services.messageAnswers = {kAnswerYes};  // the past-date question for 1927
-        cal->Label1_DblClick(Cell(15));
-        cal->Combo1->setCurrentIndex(c.type);
-        cal->HScroll1->setValue(c.count);
+        cal->StartReminder(Cell(15));
+        cal->entry->typeList->setCurrentIndex(c.type);
+        cal->entry->countBar->setValue(c.count);
         SetReminder(QStringLiteral("far away"));
         ASSERT_FALSE(services.messages.empty());
         EXPECT_EQ(services.messages.back().text,
@@ -311,9 +311,9 @@ TEST_F(EntryTest, AReminderReachingPastTheFileDaysIsRefusedWithNothingWritten) {
         EXPECT_EQ(services.messages.back().icon, MsgIcon::Exclamation);
         EXPECT_EQ(DataFile(), " 391601       Lunch\r\n");
         // The panel stays as it was, so the counts can be changed.
-        EXPECT_TRUE(cal->Command4->isEnabled());
-        EXPECT_EQ(cal->Combo1->currentIndex(), c.type);
-        EXPECT_NE(cal->Text1->text(), QStringLiteral("Reminder Set"));
+        EXPECT_TRUE(cal->entry->setButton->isEnabled());
+        EXPECT_EQ(cal->entry->typeList->currentIndex(), c.type);
+        EXPECT_NE(cal->dayText->text(), QStringLiteral("Reminder Set"));
     }
 }
 
@@ -322,9 +322,9 @@ TEST_F(EntryTest, AReminderThatWouldOverfillTheFileIsRefusedWhole) {
     for (int i = 0; i < 32760; ++i) full += " 391601       Lunch\r\n";
     Start(full);
     DoubleClick(20);
-    cal->Combo1->setCurrentIndex(1);
-    cal->HScroll1->setValue(10);
-    cal->HScroll3->setValue(0);
+    cal->entry->typeList->setCurrentIndex(1);
+    cal->entry->countBar->setValue(10);
+    cal->entry->daysBar->setValue(0);
     SetReminder(QStringLiteral("too much"));
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].text,
@@ -332,13 +332,13 @@ TEST_F(EntryTest, AReminderThatWouldOverfillTheFileIsRefusedWhole) {
                              "more fit (the file holds at most 32,767 lines)"));
     EXPECT_EQ(DataFile(), full);
     EXPECT_EQ(state().store.recordCount(), 32760);
-    EXPECT_TRUE(cal->Command4->isEnabled());
+    EXPECT_TRUE(cal->entry->setButton->isEnabled());
 }
 
 TEST_F(EntryTest, AFailedWriteLeavesTheFileAndNeverSaysReminderSet) {
     Start(" 391601       Lunch\r\n");
     DoubleClick(20);
-    cal->HScroll1->setValue(0);
+    cal->entry->countBar->setValue(0);
     WriterCalls calls = SystemWriterCalls();
     calls.write = [](int, const void*, std::size_t) -> long { return errno = ENOSPC, -1; };
     SetWriterCallsForTesting(calls);
@@ -349,12 +349,12 @@ TEST_F(EntryTest, AFailedWriteLeavesTheFileAndNeverSaysReminderSet) {
     EXPECT_EQ(services.messages[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(DataFile(), " 391601       Lunch\r\n");
     EXPECT_EQ(state().store.recordCount(), 1);
-    EXPECT_NE(cal->Text1->text(), QStringLiteral("Reminder Set"));
-    EXPECT_TRUE(cal->Command4->isEnabled());
+    EXPECT_NE(cal->dayText->text(), QStringLiteral("Reminder Set"));
+    EXPECT_TRUE(cal->entry->setButton->isEnabled());
 
     // Once the disk has room again the same press goes through.
     ResetWriterCalls();
-    cal->Command4->click();
+    cal->entry->setButton->click();
     EXPECT_EQ(DataFile(), " 391601       Lunch\r\n 391610       Dentist\t\r\n");
 }
 

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "appearance/colour.h"
-#include "cal_window_fixture.h"
+#include "main_window_fixture.h"
 
 namespace vestrino {
 namespace {
 
-using testing::CalWindowTest;
+using testing::MainWindowTest;
 using testing::DataLine;
 using testing::TextColorOf;
 
@@ -29,14 +29,14 @@ struct Placement {
     int month, year, firstCell, days;
 };
 
-class CellPlacement : public CalWindowTest, public ::testing::WithParamInterface<Placement> {};
+class CellPlacement : public MainWindowTest, public ::testing::WithParamInterface<Placement> {};
 
 TEST_P(CellPlacement, DaysFillTheirWeekdayColumnsAndTheRestStaysBare) {
     const Placement p = GetParam();
     Start("");
-    cal->Fill_Box(p.month, p.year, 0);
+    cal->ShowMonth(p.month, p.year, 0);
     for (int i = 0; i < kGridCells; ++i) {
-        const QLabel* cell = cal->Label1[static_cast<size_t>(i)];
+        const QLabel* cell = cal->month->dayCells[static_cast<size_t>(i)];
         const int day = i - p.firstCell + 1;
         if (day >= 1 && day <= p.days) {
             EXPECT_EQ(cell->text(), QString::number(day)) << "cell " << i;
@@ -62,16 +62,16 @@ struct MonthMove {
     int toMonth, pickedDay;
 };
 
-class DayThirtyOne : public CalWindowTest, public ::testing::WithParamInterface<MonthMove> {};
+class DayThirtyOne : public MainWindowTest, public ::testing::WithParamInterface<MonthMove> {};
 
 TEST_P(DayThirtyOne, KeepsTheThirtyFirstOrFallsBackToTheFirst) {
     Start("");
     Selection& sel = state->selection;
     sel.SelectedDay = 31;
-    cal->Command1_Click(0);
+    cal->PickMonth(0);
     ASSERT_EQ(sel.SelectedDay, 31);
 
-    cal->Command1_Click(GetParam().toMonth - 1);
+    cal->PickMonth(GetParam().toMonth - 1);
     EXPECT_EQ(sel.SelectedMonth, GetParam().toMonth);
     EXPECT_EQ(sel.SelectedDay, GetParam().pickedDay);
     EXPECT_EQ(sel.SelectedCell, cal->monthGrid().firstCell + GetParam().pickedDay - 1);
@@ -88,17 +88,17 @@ INSTANTIATE_TEST_SUITE_P(Moves, DayThirtyOne,
                                     std::to_string(info.param.pickedDay);
                          });
 
-TEST_F(CalWindowTest, YearButtonsKeepTheMonthAndItsRedButton) {
+TEST_F(MainWindowTest, YearButtonsKeepTheMonthAndItsRedButton) {
     Start(DataLine(DayNumber(2007, 3, 20), "1", "Dentist"));
-    cal->Command6_Click();
+    cal->NextYear();
     EXPECT_EQ(state->selection.SelectedYear, 2008);
-    EXPECT_EQ(cal->Label12->text(), QStringLiteral("2008"));
+    EXPECT_EQ(cal->month->yearLabel->text(), QStringLiteral("2008"));
     EXPECT_EQ(state->selection.SelectedDayNumber, DayNumber(2008, 3, 15));
-    EXPECT_EQ(TextColorOf(cal->Command1[2]), kRed);
-    cal->Command7_Click();
-    cal->Command7_Click();
-    EXPECT_EQ(cal->Label12->text(), QStringLiteral("2006"));
-    EXPECT_EQ(TextColorOf(cal->Command1[2]), kRed);
+    EXPECT_EQ(TextColorOf(cal->month->monthButtons[2]), kRed);
+    cal->PreviousYear();
+    cal->PreviousYear();
+    EXPECT_EQ(cal->month->yearLabel->text(), QStringLiteral("2006"));
+    EXPECT_EQ(TextColorOf(cal->month->monthButtons[2]), kRed);
     EXPECT_EQ(state->selection.SelectedMonth, 3);
 }
 
@@ -111,7 +111,7 @@ std::string MarkedMarch() {
            DataLine(DayNumber(2007, 3, 16), "", "Lone\t");
 }
 
-TEST_F(CalWindowTest, OnlyDaysWithLinesOfThatVeryDateAreGrey) {
+TEST_F(MainWindowTest, OnlyDaysWithLinesOfThatVeryDateAreGrey) {
     Start(MarkedMarch());
     for (int day = 1; day <= 31; ++day) {
         const bool marked = day == 10 || day == 12 || day == 16;
@@ -119,12 +119,12 @@ TEST_F(CalWindowTest, OnlyDaysWithLinesOfThatVeryDateAreGrey) {
     }
 }
 
-TEST_F(CalWindowTest, PastDaysAreDarkGreyTodayAndLaterTakeTheFontColour) {
+TEST_F(MainWindowTest, PastDaysAreDarkGreyTodayAndLaterTakeTheFontColour) {
     Start(MarkedMarch());
     const int fontColour = static_cast<int>(Rgb(0, 0, 128));
     state->settings.userFontColor.Set(fontColour);
     state->selection.SelectedDay = 20;
-    cal->Fill_Box(3, 2007, 20);
+    cal->ShowMonth(3, 2007, 20);
     for (int day = 1; day <= 31; ++day) {
         const int expected = day == 20 ? kRed : day < 15 ? kDarkGrey : fontColour;
         EXPECT_EQ(TextColorOf(CellOfDay(day)), expected) << "day " << day;
@@ -136,13 +136,13 @@ TEST_F(CalWindowTest, PastDaysAreDarkGreyTodayAndLaterTakeTheFontColour) {
     EXPECT_EQ(TextColorOf(CellOfDay(10)), kDarkGrey);
 }
 
-class BorderRule : public CalWindowTest, public ::testing::WithParamInterface<int> {};
+class BorderRule : public MainWindowTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(BorderRule, GreyCellsAreFramedOnlyOnAGreyGridFrame) {
     Start(MarkedMarch());
     const int shapes = GetParam();
     state->settings.shapesColor.Set(shapes);
-    cal->Fill_Box(3, 2007, 15);
+    cal->ShowMonth(3, 2007, 15);
     PickDay(16);
     PickDay(12);  // 16 is put back, 12 is picked
     for (int day = 1; day <= 31; ++day) {
@@ -160,18 +160,18 @@ struct ButtonText {
     int shapes, text;
 };
 
-class MonthButtons : public CalWindowTest, public ::testing::WithParamInterface<ButtonText> {};
+class MonthButtons : public MainWindowTest, public ::testing::WithParamInterface<ButtonText> {};
 
 TEST_P(MonthButtons, ContrastWithTheShapesColourAndTheShownMonthIsRed) {
     Start("");
     state->settings.shapesColor.Set(GetParam().shapes);
-    cal->Command1_Click(5);
+    cal->PickMonth(5);
     EXPECT_EQ(state->appearance.ShapesTextColor, GetParam().text);
     for (int i = 0; i < 12; ++i)
-        EXPECT_EQ(TextColorOf(cal->Command1[static_cast<size_t>(i)]),
+        EXPECT_EQ(TextColorOf(cal->month->monthButtons[static_cast<size_t>(i)]),
                   i == 5 ? kRed : GetParam().text)
             << "button " << i;
-    EXPECT_FALSE(cal->Command1[5]->isDown());
+    EXPECT_FALSE(cal->month->monthButtons[5]->isDown());
 }
 
 INSTANTIATE_TEST_SUITE_P(ShapesColours, MonthButtons,

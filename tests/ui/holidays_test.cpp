@@ -9,16 +9,18 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "cal_window_fixture.h"
-#include "calendar/ui/cal_colours.h"
+#include "appearance/ui/appearance.h"
+#include "calendar/ui/day_colours.h"
 #include "holidays/ui/holidays_window.h"
+#include "main_window_fixture.h"
 #include "store/data_files.h"
 
 namespace vestrino {
 namespace {
 
-using testing::CalWindowTest;
 using testing::DataLine;
+using testing::MainWindowTest;
+using testing::TextColorOf;
 
 std::string HolidayFile(std::initializer_list<int> ticked) {
     std::string bytes;
@@ -31,7 +33,7 @@ int Dec(int year, int day) {
     return DayNumber(year, 12, day);
 }
 
-class HolidaysTest : public CalWindowTest {
+class HolidaysTest : public MainWindowTest {
   protected:
     ~HolidaysTest() override { ResetWriterCalls(); }
 
@@ -40,15 +42,15 @@ class HolidaysTest : public CalWindowTest {
     void Open(const std::string& data, const std::string& holidayFile, int today) {
         if (!holidayFile.empty()) folder.write("Vestrino_Holiday.ini", holidayFile);
         Start(data, today);
-        cal->mnuHolidays->trigger();
-        window = cal->holidaysWindow_;
+        cal->holidaysAction->trigger();
+        window = cal->holidaysWindow;
         ASSERT_NE(window, nullptr);
     }
     QCheckBox* Box(int index) const { return window->holidayBoxes[static_cast<size_t>(index)]; }
     void Save() { window->saveButton->click(); }
     bool Closed() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return cal->holidaysWindow_ == nullptr;
+        return cal->holidaysWindow == nullptr;
     }
     // The control Tab moves to from `from`.
     static QWidget* NextTabStop(QWidget* from) {
@@ -110,10 +112,29 @@ TEST_F(HolidaysTest, FirstOpeningCreatesTheFileAndShowsTheDesign) {
 
     // A second press brings the same window forward.
     window->hide();
-    cal->mnuHolidays->trigger();
-    EXPECT_EQ(cal->holidaysWindow_, window);
+    cal->holidaysAction->trigger();
+    EXPECT_EQ(cal->holidaysWindow, window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(cal->findChildren<HolidaysWindow*>().size(), 1);
+}
+
+TEST_F(HolidaysTest, ColoursFollowTheSkinAndTicksReadOnDarkOnes) {
+    Open("", "", Dec(2009, 1));
+    const int navy = 0x400000;  // red + 256 green + 65536 blue
+    state->settings.backgroundColor.Set(navy);
+    state->settings.buttonsColor.Set(0x008000);
+    state->appearance = ContrastingTextColours(state->settings);
+    window->ApplyColours();
+    EXPECT_EQ(ToVbColor(window->palette().color(QPalette::Window)), navy);
+    EXPECT_EQ(TextColorOf(window->instructions), 0xFFFFFF);
+    EXPECT_EQ(TextColorOf(window->yearsValue), 0xFFFFFF);
+    EXPECT_EQ(ToVbColor(window->saveButton->palette().color(QPalette::Button)), 0x008000);
+    for (int h : {0, 19}) {
+        EXPECT_EQ(TextColorOf(Box(h)), 0xFFFFFF);
+        // The tick: black on a white square.
+        EXPECT_EQ(ToVbColor(Box(h)->palette().color(QPalette::Text)), 0);
+        EXPECT_EQ(ToVbColor(Box(h)->palette().color(QPalette::Base)), 0xFFFFFF);
+    }
 }
 
 TEST_F(HolidaysTest, ChristmasWithTwoPreviewDaysForOneYear) {
@@ -211,18 +232,18 @@ TEST_F(HolidaysTest, SavingWithoutChangeKeepsTheTicksAndPutsTheRowsInOrder) {
 
 TEST_F(HolidaysTest, TheMainWindowShowsTheCurrentYearAfterwards) {
     Open(dentist, "", Dec(2009, 1));
-    cal->Command6_Click();
-    cal->Command6_Click();
+    cal->NextYear();
+    cal->NextYear();
     ASSERT_EQ(state->selection.SelectedYear, 2011);
-    cal->VScroll2->setValue(1);
+    cal->browser->browserBar->setValue(1);
     Box(18)->setChecked(true);
     Save();
     EXPECT_EQ(state->selection.SelectedYear, 2009);
     EXPECT_EQ(state->selection.SelectedMonth, 12);
     // The dentist and five Christmases with one preview day each.
-    EXPECT_EQ(cal->VScroll2->maximum(), 11);
-    EXPECT_EQ(cal->VScroll2->value(), 1);
-    EXPECT_TRUE(cal->Text5->isHidden());
+    EXPECT_EQ(cal->browser->browserBar->maximum(), 11);
+    EXPECT_EQ(cal->browser->browserBar->value(), 1);
+    EXPECT_TRUE(cal->browser->browserTextBox->isHidden());
     // 25 December 2009 now has lines.
     EXPECT_EQ(BackOf(CellOfDay(25)), kMarkedDayBack);
 }

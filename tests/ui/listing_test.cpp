@@ -3,13 +3,13 @@
 #include <QTextBlock>
 
 #include "appearance/colour.h"
-#include "cal_window_fixture.h"
+#include "main_window_fixture.h"
 #include "platform/locale_names.h"
 
 namespace vestrino {
 namespace {
 
-using testing::CalWindowTest;
+using testing::MainWindowTest;
 using testing::DataLine;
 using testing::TextColorOf;
 
@@ -36,13 +36,13 @@ std::string Reminders() {
            DataLine(kAfter2036, FiveDigits(kAnnounced2037), "Ten-year check");
 }
 
-class ListingTest : public CalWindowTest {
+class ListingTest : public MainWindowTest {
   protected:
     void ShowDay(int dayNumber) {
         const CivilDate d = DateOf(dayNumber);
         state->selection.SelectedYear = d.year;
         state->selection.SelectedDay = d.day;
-        cal->Command1_Click(d.month - 1);
+        cal->PickMonth(d.month - 1);
         ASSERT_EQ(state->selection.SelectedDayNumber, dayNumber);
     }
 };
@@ -64,12 +64,12 @@ TEST_P(DayListingText, ListsEveryLineOfTheDayWithAnEmptyLineAfterEach) {
     Start(Reminders());
     state->settings.ukDates = c.ukDates;
     ShowDay(c.day);
-    EXPECT_EQ(cal->Text1->text(), QString::fromLatin1(c.before) + "Preview for " +
+    EXPECT_EQ(cal->dayText->text(), QString::fromLatin1(c.before) + "Preview for " +
                                       Abbreviated(c.announced) + " " + c.announcedText + "\n" +
                                       c.after);
-    EXPECT_EQ(cal->Label4->text(), QStringLiteral("Scheduled Reminders"));
-    EXPECT_FALSE(Centred(cal->Text1));
-    EXPECT_TRUE(cal->Text1->locked());
+    EXPECT_EQ(cal->textTitle->text(), QStringLiteral("Scheduled Reminders"));
+    EXPECT_FALSE(Centred(cal->dayText));
+    EXPECT_TRUE(cal->dayText->locked());
     EXPECT_EQ(cal->windowTitle(), QStringLiteral(" Vestrino - ") + LongDateText(c.day));
 }
 
@@ -98,11 +98,11 @@ TEST_P(EmptyDayText, ShowsPastDateOrTheHintCentred) {
     const int fontColour = static_cast<int>(Rgb(0, 128, 0));
     state->settings.userFontColor.Set(fontColour);
     PickDay(GetParam().day);
-    EXPECT_EQ(cal->Text1->text(), QString::fromLatin1(GetParam().text));
-    EXPECT_TRUE(Centred(cal->Text1));
-    EXPECT_EQ(TextColorOf(cal->Text1),
+    EXPECT_EQ(cal->dayText->text(), QString::fromLatin1(GetParam().text));
+    EXPECT_TRUE(Centred(cal->dayText));
+    EXPECT_EQ(TextColorOf(cal->dayText),
               GetParam().past ? static_cast<int>(Rgb(96, 96, 96)) : fontColour);
-    EXPECT_EQ(cal->Label12->text(), QStringLiteral("2007"));
+    EXPECT_EQ(cal->month->yearLabel->text(), QStringLiteral("2007"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,13 +116,13 @@ TEST_F(ListingTest, AnEmptyCellChangesNothing) {
     Start(Reminders());
     ShowDay(kTuesday);
     const QString title = cal->windowTitle();
-    const QString listing = cal->Text1->text();
-    cal->Text1->setLocked(false);
-    cal->Label1_Click(0);  // March 2007 starts on a Thursday, in cell 4
+    const QString listing = cal->dayText->text();
+    cal->dayText->setLocked(false);
+    cal->SelectCell(0);  // March 2007 starts on a Thursday, in cell 4
     EXPECT_EQ(state->selection.SelectedCell, cal->monthGrid().firstCell + 19);
     EXPECT_EQ(cal->windowTitle(), title);
-    EXPECT_EQ(cal->Text1->text(), listing);
-    EXPECT_TRUE(cal->Text1->locked());
+    EXPECT_EQ(cal->dayText->text(), listing);
+    EXPECT_TRUE(cal->dayText->locked());
 }
 
 // 5 January 2007 previews the 8th; the 9th holds a lone line with a blank code; 10 January
@@ -136,7 +136,7 @@ struct BrowsedRow {
     const char* text;
 };
 
-class BrowserLine : public CalWindowTest, public ::testing::WithParamInterface<BrowsedRow> {};
+class BrowserLine : public MainWindowTest, public ::testing::WithParamInterface<BrowsedRow> {};
 
 TEST_P(BrowserLine, ShowsTheDateLineAndTheTextOfTheRow) {
     const BrowsedRow c = GetParam();
@@ -145,18 +145,18 @@ TEST_P(BrowserLine, ShowsTheDateLineAndTheTextOfTheRow) {
           DataLine(DayNumber(2007, 1, 9), "", "Lone\t") +
           DataLine(kAfter2036, FiveDigits(kAnnounced2037), "Ten-year check"));
     state->settings.ukDates = c.ukDates;
-    cal->Command3->setPressed(true);
+    cal->browser->editButton->setPressed(true);
     cal->ApplyEditMode();
-    cal->VScroll2->setValue(c.row);
-    cal->VScroll2_Scroll();
+    cal->browser->browserBar->setValue(c.row);
+    cal->browser->ShowRow();
 
     const int showDay = std::stoi(state->store.table()[static_cast<size_t>(c.row - 1)].showDay);
     const QString expected = c.announced == 0
                                  ? Full(showDay) + " " + c.shown
                                  : QString::fromLatin1(c.shown) + ": Preview - " +
                                        Abbreviated(c.announced) + " " + c.announcedText;
-    EXPECT_EQ(cal->Text4->text(), expected);
-    EXPECT_EQ(cal->Text5->text(), QString::fromLatin1(c.text));
+    EXPECT_EQ(cal->browser->browserDateBox->text(), expected);
+    EXPECT_EQ(cal->browser->browserTextBox->text(), QString::fromLatin1(c.text));
     EXPECT_EQ(state->selection.EditText, c.text);
     EXPECT_EQ(state->selection.CurrentRecord, c.row);
 }
@@ -178,78 +178,78 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ListingTest, EditModeSwitchesBetweenBrowserAndListing) {
     Start(Reminders());
-    cal->Command3->setPressed(true);
+    cal->browser->editButton->setPressed(true);
     cal->ApplyEditMode();
-    EXPECT_FALSE(cal->Text4->isHidden());
-    EXPECT_FALSE(cal->Text5->isHidden());
-    EXPECT_FALSE(cal->VScroll2->isHidden());
-    EXPECT_FALSE(cal->Text5->locked());
-    EXPECT_EQ(cal->Label4->text(), QStringLiteral("Edit or Delete Reminders"));
-    EXPECT_TRUE(cal->Command4->isEnabled());
-    EXPECT_EQ(cal->Command4->text(), QStringLiteral("Save Changes"));
-    EXPECT_EQ(cal->Command5->text(), QStringLiteral("Delete Record"));
-    EXPECT_FALSE(cal->Combo1->isEnabled());
+    EXPECT_FALSE(cal->browser->browserDateBox->isHidden());
+    EXPECT_FALSE(cal->browser->browserTextBox->isHidden());
+    EXPECT_FALSE(cal->browser->browserBar->isHidden());
+    EXPECT_FALSE(cal->browser->browserTextBox->locked());
+    EXPECT_EQ(cal->textTitle->text(), QStringLiteral("Edit or Delete Reminders"));
+    EXPECT_TRUE(cal->entry->setButton->isEnabled());
+    EXPECT_EQ(cal->entry->setButton->text(), QStringLiteral("Save Changes"));
+    EXPECT_EQ(cal->entry->clearButton->text(), QStringLiteral("Delete Record"));
+    EXPECT_FALSE(cal->entry->typeList->isEnabled());
 
-    cal->VScroll2->setValue(2);
-    cal->Command3->setPressed(false);
+    cal->browser->browserBar->setValue(2);
+    cal->browser->editButton->setPressed(false);
     cal->ApplyEditMode();
-    EXPECT_TRUE(cal->Text4->isHidden());
-    EXPECT_TRUE(cal->Text5->isHidden());
-    EXPECT_TRUE(cal->VScroll2->isHidden());
-    EXPECT_EQ(cal->Text4->text(), QString());
-    EXPECT_EQ(cal->Text5->text(), QString());
-    EXPECT_FALSE(cal->Command4->isEnabled());
-    EXPECT_EQ(cal->Command4->text(), QStringLiteral("Set Reminder"));
-    EXPECT_TRUE(cal->Command5->isEnabled());
-    EXPECT_EQ(cal->Command5->text(), QStringLiteral("Clear"));
-    EXPECT_TRUE(cal->Combo1->isEnabled());
-    EXPECT_EQ(cal->Label4->text(), QStringLiteral("Scheduled Reminders"));
+    EXPECT_TRUE(cal->browser->browserDateBox->isHidden());
+    EXPECT_TRUE(cal->browser->browserTextBox->isHidden());
+    EXPECT_TRUE(cal->browser->browserBar->isHidden());
+    EXPECT_EQ(cal->browser->browserDateBox->text(), QString());
+    EXPECT_EQ(cal->browser->browserTextBox->text(), QString());
+    EXPECT_FALSE(cal->entry->setButton->isEnabled());
+    EXPECT_EQ(cal->entry->setButton->text(), QStringLiteral("Set Reminder"));
+    EXPECT_TRUE(cal->entry->clearButton->isEnabled());
+    EXPECT_EQ(cal->entry->clearButton->text(), QStringLiteral("Clear"));
+    EXPECT_TRUE(cal->entry->typeList->isEnabled());
+    EXPECT_EQ(cal->textTitle->text(), QStringLiteral("Scheduled Reminders"));
 
-    cal->Command3->setPressed(true);
+    cal->browser->editButton->setPressed(true);
     ShowDay(kTuesday);  // a pick ends edit mode
-    EXPECT_FALSE(cal->Command3->pressed());
+    EXPECT_FALSE(cal->browser->editButton->pressed());
 }
 
 TEST_F(ListingTest, EditModeOnAnEmptyFileSaysSoAndStaysOff) {
     Start("");
-    cal->Command3->setPressed(true);
+    cal->browser->editButton->setPressed(true);
     cal->ApplyEditMode();
-    EXPECT_EQ(cal->Text1->text(), QStringLiteral("No Data in the file to view or edit"));
-    EXPECT_FALSE(cal->Command3->pressed());
-    EXPECT_TRUE(cal->VScroll2->isHidden());
+    EXPECT_EQ(cal->dayText->text(), QStringLiteral("No Data in the file to view or edit"));
+    EXPECT_FALSE(cal->browser->editButton->pressed());
+    EXPECT_TRUE(cal->browser->browserBar->isHidden());
     PickDay(15);  // a pick still shows the hint
-    EXPECT_EQ(cal->Text1->text(), QStringLiteral("Double click a date\nto create a Reminder"));
+    EXPECT_EQ(cal->dayText->text(), QStringLiteral("Double click a date\nto create a Reminder"));
 }
 
 TEST_F(ListingTest, ResetsPutTheEntryPanelAndTheBrowserAtRest) {
     Start(Reminders());
-    cal->Label6->setText(QStringLiteral("Days"));
-    cal->Label7->setText(QStringLiteral("3"));
-    cal->HScroll1->show();
-    cal->Label4->hide();
-    cal->Text1->setLocked(false);
-    cal->Combo1->setCurrentIndex(2);
-    cal->Command3->setPressed(true);
-    cal->Command4->setEnabled(true);
+    cal->entry->countCaption->setText(QStringLiteral("Days"));
+    cal->entry->countValue->setText(QStringLiteral("3"));
+    cal->entry->countBar->show();
+    cal->textTitle->hide();
+    cal->dayText->setLocked(false);
+    cal->entry->typeList->setCurrentIndex(2);
+    cal->browser->editButton->setPressed(true);
+    cal->entry->setButton->setEnabled(true);
     cal->ResetReminderEntry();
-    EXPECT_EQ(cal->Label6->text(), QString());
-    EXPECT_EQ(cal->Label7->text(), QString());
-    EXPECT_TRUE(cal->HScroll1->isHidden());
-    EXPECT_FALSE(cal->Label4->isHidden());
-    EXPECT_FALSE(cal->Command4->isEnabled());
-    EXPECT_TRUE(cal->Text1->locked());
-    EXPECT_FALSE(cal->Command3->pressed());
-    EXPECT_EQ(cal->Combo1->currentIndex(), -1);
-    EXPECT_EQ(cal->Combo1->currentText(), QStringLiteral("      Select Reminder Type"));
+    EXPECT_EQ(cal->entry->countCaption->text(), QString());
+    EXPECT_EQ(cal->entry->countValue->text(), QString());
+    EXPECT_TRUE(cal->entry->countBar->isHidden());
+    EXPECT_FALSE(cal->textTitle->isHidden());
+    EXPECT_FALSE(cal->entry->setButton->isEnabled());
+    EXPECT_TRUE(cal->dayText->locked());
+    EXPECT_FALSE(cal->browser->editButton->pressed());
+    EXPECT_EQ(cal->entry->typeList->currentIndex(), -1);
+    EXPECT_EQ(cal->entry->typeList->currentText(), QStringLiteral("      Select Reminder Type"));
 
-    cal->VScroll2->setValue(3);
-    cal->VScroll2->show();
-    cal->Command4->setEnabled(true);
+    cal->browser->browserBar->setValue(3);
+    cal->browser->browserBar->show();
+    cal->entry->setButton->setEnabled(true);
     cal->ResetRecordBrowser();
-    EXPECT_EQ(cal->VScroll2->maximum(), 4);
-    EXPECT_EQ(cal->VScroll2->value(), 1);
-    EXPECT_TRUE(cal->VScroll2->isHidden());
-    EXPECT_FALSE(cal->Command4->isEnabled());
+    EXPECT_EQ(cal->browser->browserBar->maximum(), 4);
+    EXPECT_EQ(cal->browser->browserBar->value(), 1);
+    EXPECT_TRUE(cal->browser->browserBar->isHidden());
+    EXPECT_FALSE(cal->entry->setButton->isEnabled());
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "platform/colors.h"
 #include "platform/controls.h"
 #include "platform/locale_names.h"
-#include "popup/ui/reminder.h"
+#include "popup/ui/popup_window.h"
 #include "store/data_files.h"
 #include "test_services.h"
 #include "tests/common/data_line.h"
@@ -80,14 +80,14 @@ class PopupTest : public ::testing::Test {
     PopupTest() { services.today = kToday; }
 
     // Starts a pop-up run; the pop-up, or null when the run ended at once.
-    Reminder* Start(const std::string& data, const IniValues& ini = {}) {
+    PopupWindow* Start(const std::string& data, const IniValues& ini = {}) {
         folder.write("vestrino.dat", data);
         folder.write("vestrino.ini", Join(IniLines(ini)));
         startup = std::make_unique<Startup>(folder.path(), services);
         const bool running = startup->Run({"reminder"});
         EXPECT_EQ(running, startup->popup() && !startup->popup()->finished());
         if (!running) return nullptr;
-        QObject::connect(startup->popup(), &Reminder::Finished, [this] { ++finishedSignals; });
+        QObject::connect(startup->popup(), &PopupWindow::ended, [this] { ++finishedSignals; });
         return startup->popup();
     }
 
@@ -142,15 +142,15 @@ TEST_F(PopupTest, HeadingsInBothDateOrdersThenNextPastTheLastLineEnds) {
         IniValues ini;
         ini.lastPopupDay = kToday - 6;
         ini.dateFormat = c.dateFormat;
-        Reminder* popup = Start(data, ini);
+        PopupWindow* popup = Start(data, ini);
         ASSERT_NE(popup, nullptr);
         EXPECT_TRUE(popup->isVisible());
         EXPECT_EQ(folder.read("vestrino.dat"), data);  // already in order
         for (size_t i = 0; i < c.headings.size(); ++i) {
-            EXPECT_EQ(popup->Label1->text(), c.headings[i]);
-            EXPECT_EQ(popup->Text1->text(), texts[i]);
+            EXPECT_EQ(popup->headingLabel->text(), c.headings[i]);
+            EXPECT_EQ(popup->textBox->text(), texts[i]);
             EXPECT_FALSE(popup->finished());
-            popup->Command1->click();
+            popup->nextButton->click();
         }
         EXPECT_TRUE(popup->finished());
         EXPECT_FALSE(popup->isVisible());
@@ -161,12 +161,12 @@ TEST_F(PopupTest, HeadingsInBothDateOrdersThenNextPastTheLastLineEnds) {
 }
 
 TEST_F(PopupTest, EnterOnNextMovesOnAndTheCloseBoxEnds) {
-    Reminder* popup = Start(kData);
+    PopupWindow* popup = Start(kData);
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->Text1->text(), "Dentist");
+    EXPECT_EQ(popup->textBox->text(), "Dentist");
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(popup->Command1, &enter);
-    EXPECT_EQ(popup->Text1->text(), "Lone\t");
+    QApplication::sendEvent(popup->nextButton, &enter);
+    EXPECT_EQ(popup->textBox->text(), "Lone\t");
     popup->close();
     EXPECT_TRUE(popup->finished());
     EXPECT_EQ(finishedSignals, 1);
@@ -179,20 +179,20 @@ TEST_F(PopupTest, StartRewritesTheFirstFourSettingsLinesAndTakesTheUserFont) {
     ini.count = 1;
     ini.fontName = "Arial";
     ini.fontColor = 255;
-    Reminder* popup = Start(kData, ini);
+    PopupWindow* popup = Start(kData, ini);
     ASSERT_NE(popup, nullptr);
     std::vector<std::string> expected = IniLines(ini);
     expected[0] = std::to_string(kToday - 3);
     expected[1] = expected[2] = std::to_string(kToday);
     expected[3] = " 2 ";
     EXPECT_EQ(folder.read("vestrino.ini"), Join(expected));
-    EXPECT_EQ(popup->Label1->font().family(), "Arial");
-    EXPECT_EQ(popup->Text1->font().family(), "Arial");
-    EXPECT_EQ(popup->Label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_EQ(popup->Label1->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(popup->headingLabel->font().family(), "Arial");
+    EXPECT_EQ(popup->textBox->font().family(), "Arial");
+    EXPECT_EQ(popup->headingLabel->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(popup->headingLabel->palette().color(QPalette::Window), QColor(Qt::white));
     // Skin 5: the custom colours, no picture.
     EXPECT_EQ(WindowColour(popup), FromVbColor(kCustomBackground));
-    EXPECT_EQ(popup->Command1->palette().color(QPalette::Button), FromVbColor(kCustomButtons));
+    EXPECT_EQ(popup->nextButton->palette().color(QPalette::Button), FromVbColor(kCustomButtons));
     EXPECT_TRUE(popup->picture().isNull());
     EXPECT_EQ(popup->size(), QSize(316, 200));
     EXPECT_EQ(popup->windowTitle(), QString(26, ' ') + "Reminder");
@@ -272,17 +272,17 @@ TEST_F(PopupTest, DeletePathsRewriteTheFile) {
         SCOPED_TRACE(c.name);
         services = TestServices();
         services.today = kToday;
-        Reminder* popup = Start(kData);
+        PopupWindow* popup = Start(kData);
         ASSERT_NE(popup, nullptr);
         ASSERT_EQ(folder.read("vestrino.dat"), kData);  // the fixture is in file order
-        for (int i = 0; i < c.nextsBefore; ++i) popup->Command1->click();
+        for (int i = 0; i < c.nextsBefore; ++i) popup->nextButton->click();
         if (c.answer) services.scopeAnswers.push_back(*c.answer);
-        popup->Command2->click();
+        popup->deleteButton->click();
 
         EXPECT_EQ(folder.read("vestrino.dat"), c.file);
         EXPECT_EQ(services.pausedMilliseconds, 1000);
         EXPECT_EQ(popup->dueIndex(), c.nextsBefore + 2);  // the next line is on display
-        EXPECT_EQ(popup->Text1->text(), c.nextsBefore == 0 ? "Lone\t" : "Walk");
+        EXPECT_EQ(popup->textBox->text(), c.nextsBefore == 0 ? "Lone\t" : "Walk");
         EXPECT_EQ(services.scopeQuestions.size(), c.answer ? 1u : 0u);
         if (c.answer) {
             const ScopeQuestion& q = services.scopeQuestions.front();
@@ -299,29 +299,29 @@ TEST_F(PopupTest, DeletePathsRewriteTheFile) {
     // The message stays in the text box during the pause; checked on a last delete.
     services = TestServices();
     services.today = kToday;
-    Reminder* popup = Start(kData);
+    PopupWindow* popup = Start(kData);
     ASSERT_NE(popup, nullptr);
-    popup->Command1->click();
-    popup->Command1->click();  // "Walk", the last line
+    popup->nextButton->click();
+    popup->nextButton->click();  // "Walk", the last line
     services.scopeAnswers.push_back(DialogAnswer::One);
-    popup->Command2->click();
-    EXPECT_EQ(popup->Text1->text(), "Deleted One Occurrence");
+    popup->deleteButton->click();
+    EXPECT_EQ(popup->textBox->text(), "Deleted One Occurrence");
     EXPECT_TRUE(popup->finished());
     EXPECT_EQ(finishedSignals, 1);
 }
 
 TEST_F(PopupTest, CancelWritesNothingAndKeepsTheLine) {
-    Reminder* popup = Start(kData);
+    PopupWindow* popup = Start(kData);
     ASSERT_NE(popup, nullptr);
-    popup->Command1->click();
-    popup->Command1->click();  // "Walk": its lines follow one another, one set
-    const QString heading = popup->Label1->text();
+    popup->nextButton->click();
+    popup->nextButton->click();  // "Walk": its lines follow one another, one set
+    const QString heading = popup->headingLabel->text();
     for (DialogAnswer answer : {DialogAnswer::Cancel, DialogAnswer::None}) {
         services.scopeAnswers.push_back(answer);
-        popup->Command2->click();
+        popup->deleteButton->click();
         EXPECT_EQ(folder.read("vestrino.dat"), kData);
-        EXPECT_EQ(popup->Text1->text(), "Walk");
-        EXPECT_EQ(popup->Label1->text(), heading);
+        EXPECT_EQ(popup->textBox->text(), "Walk");
+        EXPECT_EQ(popup->headingLabel->text(), heading);
         EXPECT_FALSE(popup->finished());
     }
     EXPECT_EQ(services.pausedMilliseconds, 0);
@@ -334,23 +334,23 @@ TEST_F(PopupTest, CancelWritesNothingAndKeepsTheLine) {
 TEST_F(PopupTest, DueListIsNotRebuiltAfterADelete) {
     IniValues ini;
     ini.lastPopupDay = kToday - 3;  // the Dentist previews of two days are late
-    Reminder* popup = Start(kData, ini);
+    PopupWindow* popup = Start(kData, ini);
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->Label1->text(), "LATE Reminder for 3/13/07");
+    EXPECT_EQ(popup->headingLabel->text(), "LATE Reminder for 3/13/07");
     services.scopeAnswers = {DialogAnswer::All, DialogAnswer::All};
-    popup->Command2->click();
+    popup->deleteButton->click();
     const std::string afterAll = folder.read("vestrino.dat");
     EXPECT_EQ(afterAll.find("Dentist"), std::string::npos);
     // The next preview of the deleted reminder still comes; deleting it changes nothing.
-    EXPECT_EQ(popup->Text1->text(), "Dentist");
-    EXPECT_EQ(popup->Label1->text(), "LATE Reminder for 3/14/07");
-    popup->Command2->click();
+    EXPECT_EQ(popup->textBox->text(), "Dentist");
+    EXPECT_EQ(popup->headingLabel->text(), "LATE Reminder for 3/14/07");
+    popup->deleteButton->click();
     EXPECT_EQ(folder.read("vestrino.dat"), afterAll);
-    EXPECT_EQ(popup->Text1->text(), "Lone");
+    EXPECT_EQ(popup->textBox->text(), "Lone");
 }
 
 TEST_F(PopupTest, AFailedWriteKeepsTheFileAndSaysSo) {
-    Reminder* popup = Start(kData);
+    PopupWindow* popup = Start(kData);
     ASSERT_NE(popup, nullptr);
     WriterCalls calls = SystemWriterCalls();
     calls.write = [](int, const void*, std::size_t) -> long {
@@ -359,16 +359,16 @@ TEST_F(PopupTest, AFailedWriteKeepsTheFileAndSaysSo) {
     };
     SetWriterCallsForTesting(calls);
     services.scopeAnswers.push_back(DialogAnswer::All);
-    popup->Command2->click();
-    popup->Command1->click();
-    popup->Command2->click();  // the lone line, without a question
+    popup->deleteButton->click();
+    popup->nextButton->click();
+    popup->deleteButton->click();  // the lone line, without a question
     ResetWriterCalls();
 
     EXPECT_EQ(folder.read("vestrino.dat"), kData);
     ASSERT_EQ(services.messages.size(), 2u);
     EXPECT_EQ(services.messages[0].text, "Could not save vestrino.dat: No space left on device");
     EXPECT_EQ(services.messages[0].icon, MsgIcon::Exclamation);
-    EXPECT_EQ(popup->Text1->text(), "Lone\t");  // no "Reminder Deleted", and no step on
+    EXPECT_EQ(popup->textBox->text(), "Lone\t");  // no "Reminder Deleted", and no step on
     EXPECT_EQ(services.pausedMilliseconds, 0);
 }
 
@@ -403,14 +403,14 @@ TEST_F(PopupTest, SkinPictureMissingRevertsToCustomColoursOtherFailuresKeepDesig
         own.write("vestrino.ini", Join(IniLines(ini)));
         Startup run(own.path(), services);
         ASSERT_TRUE(run.Run({"reminder"}));
-        Reminder* popup = run.popup();
+        PopupWindow* popup = run.popup();
         ASSERT_EQ(services.messages.size(), c.message ? 1u : 0u);
         if (c.message) {
             EXPECT_EQ(services.messages[0].text,
                       "Skin file not found or is corrupted.  Reverting to custom colors");
             EXPECT_EQ(services.messages[0].title, "Vestrino");
             EXPECT_EQ(services.messages[0].icon, MsgIcon::None);
-            EXPECT_EQ(popup->Command2->palette().color(QPalette::Button),
+            EXPECT_EQ(popup->deleteButton->palette().color(QPalette::Button),
                       FromVbColor(kCustomButtons));
         }
         EXPECT_EQ(WindowColour(popup), c.background);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar/ui/cal.h"
+#include "calendar/ui/main_window.h"
 #include "app/startup.h"
 #include "store/data_files.h"
 #include "store/day_number.h"
@@ -30,7 +30,7 @@ class PurgeWindow : public ::testing::Test {
     PurgeWindow() { services.today = March(15); }
     ~PurgeWindow() override { ResetWriterCalls(); }
 
-    Cal* Open(const std::string& data) {
+    MainWindow* Open(const std::string& data) {
         folder.write("vestrino.dat", data);
         startup = std::make_unique<Startup>(folder.path(), services);
         EXPECT_TRUE(startup->Run({}));
@@ -54,41 +54,41 @@ class PurgeWindow : public ::testing::Test {
 TEST_F(PurgeWindow, EachLineGoesByItsOwnShowDayAndTheRestKeepTheirOrder) {
     const std::string party = FiveDigits(March(16));
     // The last two lines are out of date order, as a hand-edited file may be.
-    Cal* cal = Open(DataLine(March(13), "1", "Old") + DataLine(March(14), "1", "Yesterday") +
+    MainWindow* cal = Open(DataLine(March(13), "1", "Old") + DataLine(March(14), "1", "Yesterday") +
                     DataLine(March(14), party, "Party") + DataLine(March(15), party, "Party") +
                     DataLine(March(16), "1", "Party") + DataLine(March(15), "1", "Today"));
-    cal->Command3->setPressed(true);
-    ASSERT_TRUE(cal->Command3->pressed());
+    cal->browser->editButton->setPressed(true);
+    ASSERT_TRUE(cal->browser->editButton->pressed());
 
-    cal->mnupurgsort->trigger();
+    cal->purgeAction->trigger();
     EXPECT_EQ(File(), DataLine(March(15), party, "Party") + DataLine(March(16), "1", "Party") +
                           DataLine(March(15), "1", "Today"));
     ExpectFinished();
-    EXPECT_FALSE(cal->Command3->pressed());
-    EXPECT_FALSE(cal->Command4->isEnabled());
+    EXPECT_FALSE(cal->browser->editButton->pressed());
+    EXPECT_FALSE(cal->entry->setButton->isEnabled());
     EXPECT_EQ(startup->state().store.recordCount(), 3);
     // The browser reaches exactly the last remaining row.
-    EXPECT_EQ(cal->VScroll2->maximum(), 3);
-    EXPECT_EQ(cal->VScroll2->value(), 1);
+    EXPECT_EQ(cal->browser->browserBar->maximum(), 3);
+    EXPECT_EQ(cal->browser->browserBar->value(), 1);
 }
 
 TEST_F(PurgeWindow, AnAllPastFileIsLeftEmptyAndEditModeHasNothingToShow) {
-    Cal* cal = Open(DataLine(March(1), "1", "Old") + DataLine(March(14), "", "Lone\t"));
-    cal->mnupurgsort->trigger();
+    MainWindow* cal = Open(DataLine(March(1), "1", "Old") + DataLine(March(14), "", "Lone\t"));
+    cal->purgeAction->trigger();
     EXPECT_EQ(File(), "");
     ExpectFinished();
-    cal->Command3->setPressed(true);
-    EXPECT_FALSE(cal->Command3->pressed());
-    EXPECT_EQ(cal->Text1->text(), QStringLiteral("No Data in the file to view or edit"));
+    cal->browser->editButton->setPressed(true);
+    EXPECT_FALSE(cal->browser->editButton->pressed());
+    EXPECT_EQ(cal->dayText->text(), QStringLiteral("No Data in the file to view or edit"));
 }
 
 TEST_F(PurgeWindow, AFailedWriteKeepsTheFileAndIsNotReportedAsFinished) {
     const std::string data = DataLine(March(14), "1", "Yesterday") + DataLine(March(15), "1", "Today");
-    Cal* cal = Open(data);
+    MainWindow* cal = Open(data);
     WriterCalls calls = SystemWriterCalls();
     calls.rename = [](const char*, const char*) { return errno = EROFS, -1; };
     SetWriterCallsForTesting(calls);
-    cal->mnupurgsort->trigger();
+    cal->purgeAction->trigger();
     ResetWriterCalls();
     EXPECT_EQ(File(), data);
     EXPECT_EQ(startup->state().store.recordCount(), 2);

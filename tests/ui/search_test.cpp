@@ -5,12 +5,12 @@
 #include <QMouseEvent>
 #include <vector>
 
-#include "cal_window_fixture.h"
+#include "main_window_fixture.h"
 
 namespace vestrino {
 namespace {
 
-using testing::CalWindowTest;
+using testing::MainWindowTest;
 using testing::DataLine;
 using testing::TextColorOf;
 
@@ -42,7 +42,7 @@ struct SearchCase {
     std::vector<Press> presses;
 };
 
-class SearchPresses : public CalWindowTest, public ::testing::WithParamInterface<SearchCase> {};
+class SearchPresses : public MainWindowTest, public ::testing::WithParamInterface<SearchCase> {};
 
 TEST_P(SearchPresses, EachPressShowsTheNextHitOrSaysNoRecord) {
     Start(Reminders());
@@ -50,15 +50,15 @@ TEST_P(SearchPresses, EachPressShowsTheNextHitOrSaysNoRecord) {
     for (size_t i = 0; i < GetParam().presses.size(); ++i) {
         const Press& p = GetParam().presses[i];
         SCOPED_TRACE("press " + std::to_string(i + 1));
-        if (p.typed != kKeep) cal->Text2->setText(QString::fromLatin1(p.typed));
-        cal->Command2->click();
+        if (p.typed != kKeep) cal->search->searchBox->setText(QString::fromLatin1(p.typed));
+        cal->search->searchButton->click();
         if (p.shownDay != kSame) shown = p.shownDay;
         const CivilDate d = DateOf(shown);
         EXPECT_EQ(state->selection.SelectedDayNumber, shown);
         EXPECT_EQ(state->selection.SelectedCell, cal->monthGrid().firstCell + d.day - 1);
         EXPECT_EQ(state->selection.SelectedMonth, d.month);
-        EXPECT_EQ(TextColorOf(cal->Command1[static_cast<size_t>(d.month - 1)]), 0xFF);
-        EXPECT_EQ(cal->Text2->text(), QString::fromLatin1(p.box));
+        EXPECT_EQ(TextColorOf(cal->month->monthButtons[static_cast<size_t>(d.month - 1)]), 0xFF);
+        EXPECT_EQ(cal->search->searchBox->text(), QString::fromLatin1(p.box));
     }
     EXPECT_TRUE(services.messages.empty());
 }
@@ -85,37 +85,37 @@ INSTANTIATE_TEST_SUITE_P(
                                  {{"seeds", kFeb10, "seeds"}, {"zebra", kSame, "No Record"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CalWindowTest, SearchOnAnEmptyTableDoesNothing) {
+TEST_F(MainWindowTest, SearchOnAnEmptyTableDoesNothing) {
     Start("");
-    cal->Text2->setText(QStringLiteral("dentist"));
-    cal->Command2->click();
-    EXPECT_EQ(cal->Text2->text(), QStringLiteral("dentist"));
+    cal->search->searchBox->setText(QStringLiteral("dentist"));
+    cal->search->searchButton->click();
+    EXPECT_EQ(cal->search->searchBox->text(), QStringLiteral("dentist"));
     EXPECT_EQ(state->selection.SelectedDayNumber, kToday);
     EXPECT_TRUE(services.messages.empty());
 }
 
-TEST_F(CalWindowTest, EnterSearchesAndAHitClosesTheBrowser) {
+TEST_F(MainWindowTest, EnterSearchesAndAHitClosesTheBrowser) {
     Start(Reminders());
-    cal->Command3->setPressed(true);
+    cal->browser->editButton->setPressed(true);
     cal->ApplyEditMode();
-    cal->Text2->setText(QStringLiteral("checkup"));
+    cal->search->searchBox->setText(QStringLiteral("checkup"));
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(cal->Text2, &enter);
+    QApplication::sendEvent(cal->search->searchBox, &enter);
     EXPECT_EQ(state->selection.SelectedDayNumber, kJun30);
-    EXPECT_EQ(cal->Text1->text(), QStringLiteral("Dentist checkup\n\n"));
-    EXPECT_TRUE(cal->VScroll2->isHidden());
-    EXPECT_FALSE(cal->Command3->pressed());
+    EXPECT_EQ(cal->dayText->text(), QStringLiteral("Dentist checkup\n\n"));
+    EXPECT_TRUE(cal->browser->browserBar->isHidden());
+    EXPECT_FALSE(cal->browser->editButton->pressed());
 }
 
-TEST_F(CalWindowTest, AClickInTheSearchBoxEmptiesIt) {
+TEST_F(MainWindowTest, AClickInTheSearchBoxEmptiesIt) {
     Start(Reminders());
-    EXPECT_EQ(cal->Text2->text(), QStringLiteral("Search"));
+    EXPECT_EQ(cal->search->searchBox->text(), QStringLiteral("Search"));
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
-        cal->Text2->setText(QStringLiteral("dentist"));
+        cal->search->searchBox->setText(QStringLiteral("dentist"));
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5),
-                          cal->Text2->mapToGlobal(QPointF(5, 5)), button, button, Qt::NoModifier);
-        QApplication::sendEvent(cal->Text2, &press);
-        EXPECT_EQ(cal->Text2->text(), QString());
+                          cal->search->searchBox->mapToGlobal(QPointF(5, 5)), button, button, Qt::NoModifier);
+        QApplication::sendEvent(cal->search->searchBox, &press);
+        EXPECT_EQ(cal->search->searchBox->text(), QString());
     }
 }
 

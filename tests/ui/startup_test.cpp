@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QSysInfo>
 
-#include "calendar/ui/cal.h"
+#include "calendar/ui/main_window.h"
 #include "store/day_number.h"
 #include "test_services.h"
 
@@ -49,14 +49,14 @@ TEST_F(StartupTest, NormalRunCreatesTheDataFileAndShowsTheMainWindow) {
     EXPECT_FALSE(folder.exists("vestrino.bak"));  // nothing to back up
     EXPECT_EQ(startup.state().Today, DayNumber(2007, 3, 15));
     EXPECT_EQ(startup.state().selection.SelectedMonth, 3);
-    Cal* cal = startup.mainWindow();
-    EXPECT_EQ(cal->Combo1->count(), 9);
-    EXPECT_EQ(cal->Combo1->itemText(8), QStringLiteral("More reminder options..."));
-    EXPECT_EQ(cal->Combo1->currentIndex(), -1);  // no type picked until a double-click
-    EXPECT_TRUE(cal->HScroll1->isHidden());
-    EXPECT_TRUE(cal->Label7->isHidden());
-    cal->Combo1_DropDown();
-    EXPECT_GE(cal->Combo1->maxVisibleItems(), 9);
+    MainWindow* cal = startup.mainWindow();
+    EXPECT_EQ(cal->entry->typeList->count(), 9);
+    EXPECT_EQ(cal->entry->typeList->itemText(8), QStringLiteral("More reminder options..."));
+    EXPECT_EQ(cal->entry->typeList->currentIndex(), -1);  // no type picked until a double-click
+    EXPECT_TRUE(cal->entry->countBar->isHidden());
+    EXPECT_TRUE(cal->entry->countValue->isHidden());
+    cal->entry->FitTypeList();
+    EXPECT_GE(cal->entry->typeList->maxVisibleItems(), 9);
     EXPECT_EQ(cal->surface()->size(), QSize(570, 360));
 }
 
@@ -94,7 +94,7 @@ void PressOn(QWidget* widget, int x, int y) {
 TEST_F(StartupTest, ExitCornerEndsTheProgramOnlyInsideTheCorner) {
     Startup startup(folder.path(), services);
     ASSERT_TRUE(startup.Run({}));
-    Cal* cal = startup.mainWindow();
+    MainWindow* cal = startup.mainWindow();
     PressOn(cal->surface(), 31, 332);
     EXPECT_TRUE(cal->isVisible());
     PressOn(cal->surface(), 30, 331);

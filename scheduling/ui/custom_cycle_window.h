@@ -18,33 +18,33 @@ class Services;
 struct AppearanceState;
 struct Settings;
 
-class Custom : public QWidget {
+class CustomCycleWindow : public QWidget {
     Q_OBJECT
   public:
     // "Save Data" fills `cycle`; the colours follow `settings` and `appearance`.
-    Custom(CustomCycle& cycle, const Settings& settings, const AppearanceState& appearance,
+    CustomCycleWindow(CustomCycle& cycle, const Settings& settings, const AppearanceState& appearance,
            Services& services, QWidget* mainWindow);
 
-    void viewchange_cu();
-    void Combo1_Click();
-    void HScroll1_Change();
-    void HScroll2_Change();
-    void HScroll3_Change();
-    void HScroll4_Change();
+    void ApplyAppearance();
+    void UnitChosen();
+    void ShowDaysPerCycle();
+    void ShowInterval();
+    void ShowCycles();
+    void ShowPreviewDays();
     // Rebuilds the summary sentence; every change of the unit or a bar ends here.
-    void Text1_Change();
-    void Command1_Click();
+    void ShowSummary();
+    void SaveData();
 
-    // Controls, with their designer names. Label1(0..3) show the values of HScroll1..4,
-    // Label1(4..7) are the bars' captions, Label1(8) the instruction.
-    std::array<QLabel*, 9> Label1;
-    ComboBox* Combo1;
-    ScrollBar* HScroll1;  // days per cycle
-    ScrollBar* HScroll2;  // interval
-    ScrollBar* HScroll3;  // number of cycles
-    ScrollBar* HScroll4;  // preview days
-    TextBox* Text1;
-    ActionButton* Command1;
+    // labels[0..3] show the values of the four bars (days per cycle, interval, cycles,
+    // preview days), labels[4..7] are the bars' captions, labels[8] the instruction.
+    std::array<QLabel*, 9> labels;
+    ComboBox* unitList;
+    ScrollBar* daysPerCycleBar;
+    ScrollBar* intervalBar;  // every X days, weeks or months
+    ScrollBar* cyclesBar;
+    ScrollBar* previewDaysBar;
+    TextBox* summaryBox;
+    ActionButton* saveButton;
 
   protected:
     bool event(QEvent* event) override;

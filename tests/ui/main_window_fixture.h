@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "calendar/ui/cal.h"
+#include "calendar/ui/main_window.h"
 #include "app/startup.h"
 #include "platform/colors.h"
 #include "store/day_number.h"
@@ -21,7 +21,7 @@ inline int TextColorOf(const QWidget* widget) {
     return ToVbColor(widget->palette().color(QPalette::WindowText));
 }
 
-class CalWindowTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
   protected:
     // 15 March 2007, a Thursday.
     static constexpr int kToday = 39156;
@@ -36,9 +36,9 @@ class CalWindowTest : public ::testing::Test {
     }
 
     // Picks `day` of the month shown, as a click on its cell.
-    void PickDay(int day) { cal->Label1_Click(cal->monthGrid().firstCell + day - 1); }
+    void PickDay(int day) { cal->SelectCell(cal->monthGrid().firstCell + day - 1); }
     ClickLabel* CellOfDay(int day) const {
-        return cal->Label1[static_cast<size_t>(cal->monthGrid().firstCell + day - 1)];
+        return cal->month->dayCells[static_cast<size_t>(cal->monthGrid().firstCell + day - 1)];
     }
     // The cell's background colour, or -1 when it is transparent.
     static int BackOf(const QLabel* cell) {
@@ -50,7 +50,7 @@ class CalWindowTest : public ::testing::Test {
     TestServices services;
     DataFolder folder;
     std::unique_ptr<Startup> startup;
-    Cal* cal = nullptr;
+    MainWindow* cal = nullptr;
     ProgramState* state = nullptr;
 };
 

@@ -11,17 +11,17 @@ class QPushButton;
 
 namespace vestrino {
 
-class MsgBx : public QDialog {
+class ScopeDialog : public QDialog {
     Q_OBJECT
 public:
-    MsgBx(const ScopeQuestion& question, QWidget* parent);
+    ScopeDialog(const ScopeQuestion& question, QWidget* parent);
     DialogAnswer answer() const { return answer_; }
 
-    QPushButton* Command1;  // All
-    QPushButton* Command2;  // One
-    QPushButton* Command4;  // Current Set
-    QPushButton* Command3;  // Cancel
-    QLabel* Label1;
+    QPushButton* allButton;  // All
+    QPushButton* oneButton;  // One
+    QPushButton* currentSetButton;  // Current Set
+    QPushButton* cancelButton;  // Cancel
+    QLabel* questionLabel;
 
 private:
     void Answer(DialogAnswer answer);

@@ -1,26 +1,26 @@
 // The main window's side of the holiday window: opening it and showing what it saved.
 
-#include "calendar/ui/cal.h"
+#include "calendar/ui/main_window.h"
 #include "holidays/ui/holidays_window.h"
 
 namespace vestrino {
 
-void Cal::mnuHolidays_Click() {
-    if (!holidaysWindow_) {
-        holidaysWindow_ =
+void MainWindow::OpenHolidays() {
+    if (!holidaysWindow) {
+        holidaysWindow =
             new HolidaysWindow(state_.store, state_.selection, state_.settings, state_.appearance,
                                state_.services, state_.Today, this);
-        connect(holidaysWindow_, &HolidaysWindow::saved, this, &Cal::HolidaysSaved);
+        connect(holidaysWindow, &HolidaysWindow::saved, this, &MainWindow::HolidaysSaved);
     }
-    holidaysWindow_->show();
-    holidaysWindow_->raise();
-    holidaysWindow_->activateWindow();
+    holidaysWindow->show();
+    holidaysWindow->raise();
+    holidaysWindow->activateWindow();
 }
 
-void Cal::HolidaysSaved() {
+void MainWindow::HolidaysSaved() {
     ResetRecordBrowser();
     const Selection& sel = state_.selection;
-    Fill_Box(sel.SelectedMonth, sel.SelectedYear, sel.SelectedDay);
+    ShowMonth(sel.SelectedMonth, sel.SelectedYear, sel.SelectedDay);
 }
 
 }  // namespace vestrino

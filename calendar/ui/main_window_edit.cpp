@@ -1,10 +1,10 @@
 // Edit mode of the main window: switching it, saving a changed text, deleting lines, the
 // "Clear" button outside edit mode, and the purge of past lines.
 
-#include <algorithm>
+#include <QLabel>
 
 #include "calendar/record_browser.h"
-#include "calendar/ui/cal.h"
+#include "calendar/ui/main_window.h"
 #include "platform/colors.h"
 #include "platform/services.h"
 #include "scheduling/current_set.h"
@@ -30,23 +30,68 @@ SetInfo SetsAround(const ReminderTable& table, const std::string& text, int row)
 
 }  // namespace
 
-void Cal::Command3_Click() {
+void MainWindow::ApplyEditMode() {
+    if (state_.store.dataFileLength() == 0) {
+        dayText->setText(QStringLiteral("No Data in the file to view or edit"));
+        browser->editButton->setPressed(false);
+        return;
+    }
+    if (browser->editButton->pressed()) {
+        browser->Open();
+        textTitle->setText(QStringLiteral("Edit or Delete Reminders"));
+        entry->setButton->setEnabled(true);
+        entry->setButton->setText(QStringLiteral("Save Changes"));
+        entry->clearButton->setText(QStringLiteral("Delete Record"));
+        entry->typeList->setEnabled(false);
+        return;
+    }
+    entry->clearButton->setEnabled(true);
+    ClearRecordView();
+    entry->setButton->setEnabled(false);
+    entry->setButton->setText(QStringLiteral("Set Reminder"));
+    entry->clearButton->setText(QStringLiteral("Clear"));
+    entry->typeList->setEnabled(true);
+}
+
+void MainWindow::ClearRecordView() {
+    browser->Clear();
+    textTitle->setText(QStringLiteral("Scheduled Reminders"));
+}
+
+void MainWindow::ResetRecordBrowser() {
+    ClearRecordView();
+    entry->setButton->setEnabled(false);
+    browser->ResetBar();
+}
+
+void MainWindow::ResetReminderEntry() {
+    entry->countCaption->clear();
+    entry->countValue->clear();
+    entry->countBar->hide();
+    textTitle->show();
+    entry->setButton->setEnabled(false);
+    dayText->setLocked(true);
+    browser->editButton->setPressed(false);
+    entry->RestTypeList();
+}
+
+void MainWindow::ToggleEditMode() {
     ApplyEditMode();
     // Open the browser on the picked day (also when leaving edit mode; the boxes are hidden
     // then). The row is shown even when the bar already stood on it.
     const int row = EditStartRow(state_.store.table(), state_.selection.SelectedDayNumber);
-    VScroll2->setValue(row);
-    VScroll2_Scroll();
+    browser->browserBar->setValue(row);
+    browser->ShowRow();
 }
 
-void Cal::SaveEdit() {
+void MainWindow::SaveEdit() {
     const ReminderTable& table = state_.store.table();
     const int row = state_.selection.CurrentRecord;
     if (!ValidRow(table, row)) {
         ResetReminderEntry();
         return;
     }
-    const std::string newText = ToCp1252(Text5->text());
+    const std::string newText = ToCp1252(browser->browserTextBox->text());
 
     if (EndsWithLoneMark(table[static_cast<size_t>(row) - 1].text)) {
         const int answer = state_.services.MessageBox(
@@ -61,7 +106,7 @@ void Cal::SaveEdit() {
         return;
     }
 
-    // Lines are matched by their text as loaded, before the change typed into Text5.
+    // Lines are matched by their text as loaded, before the change typed into browserTextBox.
     const ReminderTable& loaded = state_.store.loadedTable();
     if (!ValidRow(loaded, row)) {
         ResetReminderEntry();
@@ -78,20 +123,20 @@ void Cal::SaveEdit() {
         return;
     }
     ResetRecordBrowser();
-    Command3->setPressed(false);
+    browser->editButton->setPressed(false);
 }
 
-void Cal::Command5_Click() {
-    if (Command3->pressed()) {
+void MainWindow::ClearOrDelete() {
+    if (browser->editButton->pressed()) {
         DeleteRecord();
         return;
     }
     // "Clear": the entry panel goes back to rest and the picked day is listed again.
     ResetReminderEntry();
-    if (state_.selection.SelectedCell >= 0) Label1_Click(state_.selection.SelectedCell);
+    if (state_.selection.SelectedCell >= 0) SelectCell(state_.selection.SelectedCell);
 }
 
-void Cal::DeleteRecord() {
+void MainWindow::DeleteRecord() {
     const ReminderTable& table = state_.store.table();
     const int row = state_.selection.CurrentRecord;
     const std::string text = state_.selection.EditText;
@@ -131,30 +176,28 @@ void Cal::DeleteRecord() {
 
     ResetReminderEntry();
     ClearRecordView();
-    Command4->setText(QStringLiteral("Set Reminder"));
-    VScroll2->setMax(std::max(1, state_.store.recordCount()));
-    VScroll2->setValue(1);
+    entry->setButton->setText(QStringLiteral("Set Reminder"));
+    browser->ResetBar();
     const Selection& sel = state_.selection;
-    Fill_Box(sel.SelectedMonth, sel.SelectedYear, sel.SelectedDay);
+    ShowMonth(sel.SelectedMonth, sel.SelectedYear, sel.SelectedDay);
 }
 
-void Cal::mnupurgsort_Click() {
+void MainWindow::PurgeOldLines() {
     WriteResult result;
     {
         Hourglass hourglass;
         state_.store.ReadDataFile();
         // The kept lines stay in the order the file had them.
         result = state_.store.Rewrite(PurgeOldReminders(state_.store.table(), state_.Today), false);
-        Command4->setEnabled(false);
-        Command3->setPressed(false);
+        entry->setButton->setEnabled(false);
+        browser->editButton->setPressed(false);
     }
     if (!ReportWrite(result)) return;
 
     state_.store.ReadDataFile();
-    VScroll2->setMax(std::max(1, state_.store.recordCount()));
-    VScroll2->setValue(1);
+    browser->ResetBar();
     const Selection& sel = state_.selection;
-    Fill_Box(sel.SelectedMonth, sel.SelectedYear, sel.SelectedDay);
+    ShowMonth(sel.SelectedMonth, sel.SelectedYear, sel.SelectedDay);
     state_.services.MessageBox(this, QStringLiteral("Finished Purging"), MsgButtons::OK,
                                MsgIcon::Information, QStringLiteral("Purge"));
 }

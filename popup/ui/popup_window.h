@@ -1,6 +1,6 @@
 #pragma once
 // The start-up reminder pop-up: the late and today's lines one at a time, with Next and
-// Delete. Every way out ends the pop-up run; the window only says so through Finished(), and
+// Delete. Every way out ends the pop-up run; the window only says so through ended(), and
 // the program's start ends the event loop on it.
 
 #include <QPixmap>
@@ -20,26 +20,26 @@ class Services;
 class TextBox;
 struct Settings;
 
-class Reminder : public QWidget {
+class PopupWindow : public QWidget {
     Q_OBJECT
   public:
     // The pop-up reads and changes the reminders and the settings; `today` is fixed for the run.
-    Reminder(ReminderStore& store, Settings& settings, Services& services, int today,
+    PopupWindow(ReminderStore& store, Settings& settings, Services& services, int today,
              QWidget* parent = nullptr);
 
     // The start sequence: appearance, the run count, the settings rewrite, the due list and
     // the first line. Ends the run (without the window being shown) when there is no data,
     // when this start-up is past the day's showings, or when nothing is due.
-    void Form_Load();
+    void Start();
     // Shows the next line of the due list, or ends the run after the last.
-    void loadreminders();
-    void Command1_Click();
-    void Command1_KeyPress(int keyAscii);
-    void Command2_Click();
+    void ShowNext();
+    void Next();
+    void NextKeyPressed(int keyAscii);
+    void DeleteShown();
     // The close box.
-    void Form_Unload();
-    void viewchange_re();
-    void colorformat_re();
+    void CloseBoxPressed();
+    void ApplyAppearance();
+    void ApplyColours();
 
     // True once the run has ended; the window is hidden then.
     bool finished() const { return finished_; }
@@ -47,13 +47,13 @@ class Reminder : public QWidget {
     int dueIndex() const { return dueIndex_; }
     const QPixmap& picture() const { return picture_; }
 
-    QLabel* Label1;
-    TextBox* Text1;
-    QPushButton* Command1;  // Next
-    QPushButton* Command2;  // Delete
+    QLabel* headingLabel;
+    TextBox* textBox;
+    QPushButton* nextButton;  // Next
+    QPushButton* deleteButton;  // Delete
 
   signals:
-    void Finished();
+    void ended();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

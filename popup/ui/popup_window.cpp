@@ -1,4 +1,4 @@
-#include "popup/ui/reminder.h"
+#include "popup/ui/popup_window.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -9,6 +9,7 @@
 
 #include "appearance/colours_in_effect.h"
 #include "appearance/skins.h"
+#include "appearance/ui/appearance.h"
 #include "calendar/field_values.h"
 #include "platform/button_pictures.h"
 #include "platform/colors.h"
@@ -37,7 +38,7 @@ QPushButton* PictureButton(const QString& word, QWidget* parent) {
 
 }  // namespace
 
-Reminder::Reminder(ReminderStore& store, Settings& settings, Services& services, int today,
+PopupWindow::PopupWindow(ReminderStore& store, Settings& settings, Services& services, int today,
                    QWidget* parent)
     : QWidget(parent), store_(store), settings_(settings), services_(services), today_(today) {
     setWindowTitle(QStringLiteral("                          Reminder"));
@@ -46,34 +47,34 @@ Reminder::Reminder(ReminderStore& store, Settings& settings, Services& services,
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(Twips(4740), Twips(3000));
 
-    Label1 = new QLabel(this);
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(DesignFont());
-    SetBackColor(Label1, static_cast<int>(kWhite));
-    SetTextColor(Label1, static_cast<int>(kBlack));
-    PlaceTwips(Label1, 330, 495, 4080, 270);
+    headingLabel = new QLabel(this);
+    headingLabel->setTextFormat(Qt::PlainText);
+    headingLabel->setAlignment(Qt::AlignCenter);
+    headingLabel->setFont(DesignFont());
+    SetBackColor(headingLabel, static_cast<int>(kWhite));
+    SetTextColor(headingLabel, static_cast<int>(kBlack));
+    PlaceTwips(headingLabel, 330, 495, 4080, 270);
 
-    Text1 = new TextBox(this);
-    Text1->setFrameStyle(QFrame::NoFrame);
+    textBox = new TextBox(this);
+    textBox->setFrameStyle(QFrame::NoFrame);
     // No scroll bar of its own; one appears only for a text too long for the box.
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    SetBackColor(Text1, static_cast<int>(kWhite));
-    PlaceTwips(Text1, 330, 765, 4080, 1470);
+    textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    SetBackColor(textBox, static_cast<int>(kWhite));
+    PlaceTwips(textBox, 330, 765, 4080, 1470);
 
-    Command1 = PictureButton(QStringLiteral("Next"), this);
-    PlaceTwips(Command1, 1106, 2370, 1035, 375);
-    Command2 = PictureButton(QStringLiteral("Delete"), this);
-    PlaceTwips(Command2, 2599, 2370, 1035, 375);
+    nextButton = PictureButton(QStringLiteral("Next"), this);
+    PlaceTwips(nextButton, 1106, 2370, 1035, 375);
+    deleteButton = PictureButton(QStringLiteral("Delete"), this);
+    PlaceTwips(deleteButton, 2599, 2370, 1035, 375);
 
-    connect(Command1, &QPushButton::clicked, this, &Reminder::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Reminder::Command2_Click);
-    Command1->installEventFilter(this);
-    Command1->setFocus();
+    connect(nextButton, &QPushButton::clicked, this, &PopupWindow::Next);
+    connect(deleteButton, &QPushButton::clicked, this, &PopupWindow::DeleteShown);
+    nextButton->installEventFilter(this);
+    nextButton->setFocus();
 }
 
-void Reminder::Form_Load() {
-    viewchange_re();
+void PopupWindow::Start() {
+    ApplyAppearance();
     const PopupPlan plan = PlanPopup(store_, settings_, today_);
     if (plan.noData) return End();
     settings_ = plan.settings;
@@ -86,38 +87,32 @@ void Reminder::Form_Load() {
     dueList_ = std::move(lines.due);
     if (dueList_.empty()) return End();
     dueIndex_ = 0;
-    loadreminders();
+    ShowNext();
 }
 
-void Reminder::ApplyUserFont() {
-    const Settings& s = settings_;
-    QFont font(FromCp1252(s.userFontName.value()));
-    font.setPointSizeF(s.userFontSize.value() > 0 ? s.userFontSize.value() : 8.25);
-    font.setBold(s.userFontBold.value());
-    font.setItalic(s.userFontItalic.value());
-    for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Label1)}) {
-        w->setFont(font);
-        SetTextColor(w, s.userFontColor.value());
-    }
+void PopupWindow::ApplyUserFont() {
+    AppearanceRoles roles;
+    roles.userFont = {textBox, headingLabel};
+    vestrino::ApplyUserFont(roles, settings_);
 }
 
-void Reminder::loadreminders() {
+void PopupWindow::ShowNext() {
     ++dueIndex_;
     if (dueIndex_ > static_cast<int>(dueList_.size())) return End();
     const DueEntry& entry = dueList_[static_cast<size_t>(dueIndex_ - 1)];
-    Text1->setText(FromCp1252(entry.record.text));
-    Label1->setText(FromCp1252(DueHeading(entry, settings_.ukDates, SystemWeekdayNames())));
+    textBox->setText(FromCp1252(entry.record.text));
+    headingLabel->setText(FromCp1252(DueHeading(entry, settings_.ukDates, SystemWeekdayNames())));
 }
 
-void Reminder::Command1_Click() {
-    if (!finished_) loadreminders();
+void PopupWindow::Next() {
+    if (!finished_) ShowNext();
 }
 
-void Reminder::Command1_KeyPress(int keyAscii) {
-    if (keyAscii == 13) Command1_Click();
+void PopupWindow::NextKeyPressed(int keyAscii) {
+    if (keyAscii == 13) Next();
 }
 
-void Reminder::Command2_Click() {
+void PopupWindow::DeleteShown() {
     if (finished_ || dueIndex_ < 1 || dueIndex_ > static_cast<int>(dueList_.size())) return;
     const Record& shown = dueList_[static_cast<size_t>(dueIndex_ - 1)].record;
     const std::string text = shown.text;
@@ -150,27 +145,27 @@ void Reminder::Command2_Click() {
 
     // A failed write leaves the file and the line on display as they were.
     if (!ReportWrite(services_, this, store.Rewrite(kept, false))) return;
-    Text1->setText(message);
+    textBox->setText(message);
     services_.Pause(1000);
     if (finished_) return;  // closed during the pause
 
     store.ReadDataFile();
     ReportWrite(services_, this, store.SortDataFile());
-    loadreminders();
+    ShowNext();
 }
 
-void Reminder::Form_Unload() {
+void PopupWindow::CloseBoxPressed() {
     End();
 }
 
-void Reminder::End() {
+void PopupWindow::End() {
     if (finished_) return;
     finished_ = true;
     hide();
-    emit Finished();
+    emit ended();
 }
 
-void Reminder::viewchange_re() {
+void PopupWindow::ApplyAppearance() {
     Settings& s = settings_;
     const Skin* skin = FindSkin(s.skinIndex.value());
     if (skin && !skin->popupPicture.empty()) {
@@ -191,34 +186,34 @@ void Reminder::viewchange_re() {
                 return;  // the window keeps its design colours
         }
     }
-    colorformat_re();
+    ApplyColours();
 }
 
-void Reminder::colorformat_re() {
-    const Settings& s = settings_;
-    SetBackColor(this, s.backgroundColor.value());
-    SetBackColor(Command1, s.buttonsColor.value());
-    SetBackColor(Command2, s.buttonsColor.value());
-    SetTextColor(Label1, static_cast<int>(kBlack));
+void PopupWindow::ApplyColours() {
+    AppearanceRoles roles;
+    roles.backgrounds = {this};
+    roles.buttons = {nextButton, deleteButton};
+    vestrino::ApplyColours(roles, settings_);
+    SetTextColor(headingLabel, static_cast<int>(kBlack));
     update();
 }
 
-void Reminder::closeEvent(QCloseEvent* event) {
-    Form_Unload();
+void PopupWindow::closeEvent(QCloseEvent* event) {
+    CloseBoxPressed();
     event->accept();
 }
 
-void Reminder::paintEvent(QPaintEvent*) {
+void PopupWindow::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) return;
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture_);
 }
 
-bool Reminder::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Command1 && event->type() == QEvent::KeyPress) {
+bool PopupWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == nextButton && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Command1_KeyPress(13);
+            NextKeyPressed(13);
             return true;
         }
     }

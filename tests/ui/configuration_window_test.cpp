@@ -1,4 +1,4 @@
-#include "appearance/ui/datetype.h"
+#include "appearance/ui/configuration_window.h"
 
 #include <gtest/gtest.h>
 
@@ -51,72 +51,72 @@ void PressPart(ScrollBar* bar, QStyle::SubControl part) {
     PressOn(bar, rect.center());
 }
 
-class DatetypeTest : public AppearanceTest {
+class ConfigurationWindowTest : public AppearanceTest {
   protected:
     // Starts the main window with `settings` and opens the configuration window.
-    Datetype* Open(const Settings& settings) {
+    ConfigurationWindow* Open(const Settings& settings) {
         CopyPicture(std::string(FindSkin(settings.skinIndex.value())->mainPicture).c_str());
         WriteSettings(settings);
         cal = Start();
         if (cal == nullptr) return nullptr;
         return OpenAgain();
     }
-    Datetype* OpenAgain() {
+    ConfigurationWindow* OpenAgain() {
         // A closed window is released by the event loop.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        cal->mnuConfig_Click();
-        return cal->DatetypeWindow;
+        cal->OpenConfiguration();
+        return cal->configurationWindow;
     }
 
-    Cal* cal = nullptr;
+    MainWindow* cal = nullptr;
 };
 
-TEST_F(DatetypeTest, OpensOnTheCurrentSettings) {
+TEST_F(ConfigurationWindowTest, OpensOnTheCurrentSettings) {
     Settings s = Defaults();
     s.skinIndex.Set(9);
     s.bootShowCount.Set(7);
     s.defaultPreviewDays.Set(4);
     CopyAllPictures();
-    Datetype* dt = Open(s);
+    ConfigurationWindow* dt = Open(s);
     ASSERT_NE(dt, nullptr);
     EXPECT_TRUE(dt->isVisible());
     EXPECT_FALSE(dt->isModal());
     EXPECT_EQ(dt->windowTitle(), QString(44, ' ') + "Configuration Options");
     EXPECT_EQ(dt->surface()->size(), QSize(570, 360));
 
-    EXPECT_EQ(dt->Option3[9]->text(), QStringLiteral("Leather"));
-    for (int i = 0; i < kSkinCount; ++i) EXPECT_EQ(dt->Option3[i]->isChecked(), i == 9) << i;
-    EXPECT_EQ(dt->Option3[kCustomSkin]->text(), QStringLiteral("Custom Colors Click Each Box"));
-    EXPECT_TRUE(dt->Option3[kCustomSkin]->picture().isNull());
-    EXPECT_FALSE(dt->Option3[9]->picture().isNull());
-    EXPECT_LT(dt->Option3[9]->picture().height(), dt->Option3[9]->height() / 2);
+    EXPECT_EQ(dt->skinButtons[9]->text(), QStringLiteral("Leather"));
+    for (int i = 0; i < kSkinCount; ++i) EXPECT_EQ(dt->skinButtons[i]->isChecked(), i == 9) << i;
+    EXPECT_EQ(dt->skinButtons[kCustomSkin]->text(), QStringLiteral("Custom Colors Click Each Box"));
+    EXPECT_TRUE(dt->skinButtons[kCustomSkin]->picture().isNull());
+    EXPECT_FALSE(dt->skinButtons[9]->picture().isNull());
+    EXPECT_LT(dt->skinButtons[9]->picture().height(), dt->skinButtons[9]->height() / 2);
 
-    EXPECT_EQ(dt->VScroll1->value(), 7);
-    EXPECT_EQ(dt->Text1->text(), QStringLiteral("7"));
-    EXPECT_EQ(dt->VScroll2->value(), 4);
-    EXPECT_EQ(dt->Text2->text(), QStringLiteral("4"));
-    EXPECT_TRUE(dt->mnuusa->isChecked());
-    EXPECT_FALSE(dt->mnuuk->isChecked());
-    EXPECT_EQ(dt->Label5->palette().color(QPalette::Window), FromVbColor(0xCEEBFF));
+    EXPECT_EQ(dt->bootCountBar->value(), 7);
+    EXPECT_EQ(dt->bootCountBox->text(), QStringLiteral("7"));
+    EXPECT_EQ(dt->previewDaysBar->value(), 4);
+    EXPECT_EQ(dt->previewDaysBox->text(), QStringLiteral("4"));
+    EXPECT_TRUE(dt->usaDatesAction->isChecked());
+    EXPECT_FALSE(dt->ukDatesAction->isChecked());
+    EXPECT_EQ(dt->backgroundSample->palette().color(QPalette::Window), FromVbColor(0xCEEBFF));
 
     // Asking again while it is open brings the same window forward.
-    cal->mnuConfig_Click();
-    EXPECT_EQ(cal->DatetypeWindow, dt);
+    cal->OpenConfiguration();
+    EXPECT_EQ(cal->configurationWindow, dt);
 }
 
-TEST_F(DatetypeTest, SkinClickThenCancelLeavesMainWindowAndFileButIsKept) {
+TEST_F(ConfigurationWindowTest, SkinClickThenCancelLeavesMainWindowAndFileButIsKept) {
     Settings s = Defaults();
     s.skinIndex.Set(9);
-    Datetype* dt = Open(s);
+    ConfigurationWindow* dt = Open(s);
     ASSERT_NE(dt, nullptr);
     const std::string fileBefore = folder.read("vestrino.ini");
     const int backgroundBefore = state().settings.backgroundColor.value();
     const qint64 pictureBefore = cal->skinSurface().picture().cacheKey();
 
-    PressOn(dt->Option3[3], dt->Option3[3]->rect().center());  // "Egyptian"
+    PressOn(dt->skinButtons[3], dt->skinButtons[3]->rect().center());  // "Egyptian"
     EXPECT_EQ(state().settings.skinIndex.value(), 3);
-    EXPECT_FALSE(dt->Option3[9]->isChecked());
-    dt->Command2->click();
+    EXPECT_FALSE(dt->skinButtons[9]->isChecked());
+    dt->cancelButton->click();
     EXPECT_FALSE(dt->isVisible());
 
     EXPECT_EQ(folder.read("vestrino.ini"), fileBefore);
@@ -125,14 +125,14 @@ TEST_F(DatetypeTest, SkinClickThenCancelLeavesMainWindowAndFileButIsKept) {
     EXPECT_EQ(cal->surface()->palette().color(QPalette::Window),
               FromVbColor(static_cast<int>(Rgb(246, 202, 104))));
 
-    Datetype* again = OpenAgain();
+    ConfigurationWindow* again = OpenAgain();
     ASSERT_NE(again, nullptr);
-    EXPECT_TRUE(again->Option3[3]->isChecked());
-    EXPECT_FALSE(again->Option3[9]->isChecked());
+    EXPECT_TRUE(again->skinButtons[3]->isChecked());
+    EXPECT_FALSE(again->skinButtons[9]->isChecked());
 }
 
-TEST_F(DatetypeTest, CountBarsStopAtTheirEndsAndTheUpArrowRaises) {
-    Datetype* dt = Open(Defaults());
+TEST_F(ConfigurationWindowTest, CountBarsStopAtTheirEndsAndTheUpArrowRaises) {
+    ConfigurationWindow* dt = Open(Defaults());
     ASSERT_NE(dt, nullptr);
     Settings& s = state().settings;
     struct Case {
@@ -141,8 +141,8 @@ TEST_F(DatetypeTest, CountBarsStopAtTheirEndsAndTheUpArrowRaises) {
         SettingValue<int>* setting;
         int bottom, top;
     };
-    for (const Case& c : {Case{dt->VScroll1, dt->Text1, &s.bootShowCount, 1, 500},
-                          Case{dt->VScroll2, dt->Text2, &s.defaultPreviewDays, 0, 30}}) {
+    for (const Case& c : {Case{dt->bootCountBar, dt->bootCountBox, &s.bootShowCount, 1, 500},
+                          Case{dt->previewDaysBar, dt->previewDaysBox, &s.defaultPreviewDays, 0, 30}}) {
         c.bar->setValue(c.top + 1);
         EXPECT_EQ(c.bar->value(), c.top);
         PressPart(c.bar, QStyle::SC_ScrollBarSubLine);  // the up arrow, at the top end
@@ -164,24 +164,24 @@ TEST_F(DatetypeTest, CountBarsStopAtTheirEndsAndTheUpArrowRaises) {
     }
 }
 
-TEST_F(DatetypeTest, ChangeFontRestylesTheMainWindowAtOnceAndCancelChangesNothing) {
-    Datetype* dt = Open(Defaults());
+TEST_F(ConfigurationWindowTest, ChangeFontRestylesTheMainWindowAtOnceAndCancelChangesNothing) {
+    ConfigurationWindow* dt = Open(Defaults());
     ASSERT_NE(dt, nullptr);
     const Settings before = state().settings;
     services.fontAnswers.push_back(std::nullopt);
-    dt->Command5->click();
+    dt->changeFontButton->click();
     EXPECT_EQ(state().settings.Lines(), before.Lines());
 
     services.fontAnswers.push_back(
         FontChoice{QStringLiteral("Comic Sans MS"), 10, false, true, QColor(255, 0, 0)});
-    dt->Command5->click();
+    dt->changeFontButton->click();
     const Settings& s = state().settings;
     EXPECT_EQ(s.userFontName.value(), "Comic Sans MS");
     EXPECT_EQ(s.userFontSize.value(), 10);
     EXPECT_FALSE(s.userFontBold.value());
     EXPECT_TRUE(s.userFontItalic.value());
     EXPECT_EQ(s.userFontColor.value(), 255);
-    for (QWidget* w : QList<QWidget*>{cal->Command1[0], cal->Label12, cal->Label2[6], cal->Text1}) {
+    for (QWidget* w : QList<QWidget*>{cal->month->monthButtons[0], cal->month->yearLabel, cal->month->weekdayCaptions[6], cal->dayText}) {
         EXPECT_EQ(w->font().family(), QStringLiteral("Comic Sans MS"));
         EXPECT_EQ(w->font().pointSizeF(), 10);
         EXPECT_TRUE(w->font().italic());
@@ -189,26 +189,26 @@ TEST_F(DatetypeTest, ChangeFontRestylesTheMainWindowAtOnceAndCancelChangesNothin
     }
 }
 
-TEST_F(DatetypeTest, ResetDefaultShowsTheDefaultFontAtOnceWithoutWriting) {
+TEST_F(ConfigurationWindowTest, ResetDefaultShowsTheDefaultFontAtOnceWithoutWriting) {
     Settings s = Defaults();
     s.userFontName.Set("Comic Sans MS");
     s.userFontSize.Set(10.0);
     s.userFontBold.Set(false);
     s.userFontItalic.Set(true);
     s.userFontColor.Set(255);
-    Datetype* dt = Open(s);
+    ConfigurationWindow* dt = Open(s);
     ASSERT_NE(dt, nullptr);
     const std::string fileBefore = folder.read("vestrino.ini");
-    ASSERT_EQ(cal->Label4->font().family(), QStringLiteral("Comic Sans MS"));
+    ASSERT_EQ(cal->textTitle->font().family(), QStringLiteral("Comic Sans MS"));
 
-    dt->Command6->click();
+    dt->resetFontButton->click();
     const Settings& now = state().settings;
     EXPECT_EQ(now.userFontName.value(), "MS Sans Serif");
     EXPECT_EQ(now.userFontSize.text(), "8.25");
     EXPECT_TRUE(now.userFontBold.value());
     EXPECT_FALSE(now.userFontItalic.value());
     EXPECT_EQ(now.userFontColor.value(), 0);
-    for (QWidget* w : QList<QWidget*>{cal->Command1[11], cal->Label4, cal->Combo1}) {
+    for (QWidget* w : QList<QWidget*>{cal->month->monthButtons[11], cal->textTitle, cal->entry->typeList}) {
         EXPECT_EQ(w->font().family(), QStringLiteral("MS Sans Serif"));
         EXPECT_EQ(w->font().pointSizeF(), 8.25);
         EXPECT_TRUE(w->font().bold());
@@ -218,69 +218,69 @@ TEST_F(DatetypeTest, ResetDefaultShowsTheDefaultFontAtOnceWithoutWriting) {
     EXPECT_EQ(folder.read("vestrino.ini"), fileBefore);
 }
 
-TEST_F(DatetypeTest, DateFormatClickWritesTheNewFormatForTheNextStart) {
-    Datetype* dt = Open(Defaults());
+TEST_F(ConfigurationWindowTest, DateFormatClickWritesTheNewFormatForTheNextStart) {
+    ConfigurationWindow* dt = Open(Defaults());
     ASSERT_NE(dt, nullptr);
     const std::string fileBefore = folder.read("vestrino.ini");
 
-    dt->mnuusa->trigger();  // already ticked
+    dt->usaDatesAction->trigger();  // already ticked
     EXPECT_TRUE(services.messages.empty());
-    EXPECT_TRUE(dt->mnuusa->isChecked());
-    EXPECT_FALSE(dt->mnuuk->isChecked());
+    EXPECT_TRUE(dt->usaDatesAction->isChecked());
+    EXPECT_FALSE(dt->ukDatesAction->isChecked());
     EXPECT_EQ(folder.read("vestrino.ini"), fileBefore);
 
-    dt->mnuuk->trigger();
+    dt->ukDatesAction->trigger();
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].text, kRestartNotice);
     EXPECT_EQ(services.messages[0].icon, MsgIcon::Information);
     EXPECT_EQ(services.messages[0].buttons, MsgButtons::OK);
-    EXPECT_FALSE(dt->mnuusa->isChecked());
-    EXPECT_TRUE(dt->mnuuk->isChecked());
+    EXPECT_FALSE(dt->usaDatesAction->isChecked());
+    EXPECT_TRUE(dt->ukDatesAction->isChecked());
     const std::vector<std::string> lines = ReadSettingsLines(folder.path().toStdString());
     ASSERT_EQ(lines.size(), 19u);
     EXPECT_EQ(lines[4], "dd/mm/yy");
     EXPECT_FALSE(state().settings.ukDates);  // dates keep their order until the next start
     EXPECT_TRUE(dt->isVisible());
 
-    dt->mnuuk->trigger();
+    dt->ukDatesAction->trigger();
     EXPECT_EQ(services.messages.size(), 1u);
-    EXPECT_TRUE(dt->mnuuk->isChecked());
+    EXPECT_TRUE(dt->ukDatesAction->isChecked());
 }
 
-TEST_F(DatetypeTest, CustomColoursArePickedOnlyUnderTheCustomSkin) {
-    Datetype* dt = Open(Defaults());
+TEST_F(ConfigurationWindowTest, CustomColoursArePickedOnlyUnderTheCustomSkin) {
+    ConfigurationWindow* dt = Open(Defaults());
     ASSERT_NE(dt, nullptr);
     Settings& s = state().settings;
     services.colorAnswers.push_back(QColor(0, 0, 255));
-    PressOn(dt->Label5, {5, 5});
+    PressOn(dt->backgroundSample, {5, 5});
     EXPECT_EQ(services.colorAnswers.size(), 1u);  // no dialog under skin 0
     EXPECT_EQ(s.customBackgroundColor.value(), 0xCEEBFF);
 
-    dt->Option3[kCustomSkin]->click();
+    dt->skinButtons[kCustomSkin]->click();
     services.colorAnswers.push_front(std::nullopt);  // Cancel
-    PressOn(dt->Label6, {5, 5});
+    PressOn(dt->shapesSample, {5, 5});
     EXPECT_EQ(s.customShapesColor.value(), 0x94CFFF);
-    PressOn(dt->Label7, {5, 5});
+    PressOn(dt->buttonsSample, {5, 5});
     EXPECT_EQ(s.customButtonsColor.value(), static_cast<int>(Rgb(0, 0, 255)));
-    EXPECT_EQ(dt->Label7->palette().color(QPalette::Window), QColor(0, 0, 255));
-    EXPECT_EQ(dt->Label7->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    EXPECT_EQ(dt->buttonsSample->palette().color(QPalette::Window), QColor(0, 0, 255));
+    EXPECT_EQ(dt->buttonsSample->palette().color(QPalette::WindowText), QColor(255, 255, 255));
 }
 
-TEST_F(DatetypeTest, SaveWritesLinesFiveToNineteenAndKeepsTheFirstFour) {
+TEST_F(ConfigurationWindowTest, SaveWritesLinesFiveToNineteenAndKeepsTheFirstFour) {
     Settings s = Defaults();
     s.previousPopupDay.SetWithText(39000, "  39000");
     s.lastPopupDay.SetWithText(39001, "39001 ");
     s.popupCountDay.SetWithText(39002, "039002");
     s.popupShowCount.SetWithText(3, "3");
-    Datetype* dt = Open(s);
+    ConfigurationWindow* dt = Open(s);
     ASSERT_NE(dt, nullptr);
 
-    dt->Option3[kCustomSkin]->click();
+    dt->skinButtons[kCustomSkin]->click();
     services.colorAnswers.push_back(QColor(0, 0, 255));
-    PressOn(dt->Label5, {5, 5});
-    dt->VScroll1->setValue(9);
-    dt->VScroll2->setValue(0);
-    dt->Command4->click();
+    PressOn(dt->backgroundSample, {5, 5});
+    dt->bootCountBar->setValue(9);
+    dt->previewDaysBar->setValue(0);
+    dt->saveButton->click();
 
     const auto number = [](Colour c) { return SettingText(static_cast<int>(c)); };
     // Lines 9-11 hold the colours in effect before the save applied the new skin.
@@ -295,7 +295,7 @@ TEST_F(DatetypeTest, SaveWritesLinesFiveToNineteenAndKeepsTheFirstFour) {
     EXPECT_EQ(state().settings.backgroundColor.value(), static_cast<int>(Rgb(0, 0, 255)));
     EXPECT_EQ(cal->surface()->palette().color(QPalette::Window), QColor(0, 0, 255));
     EXPECT_TRUE(cal->skinSurface().picture().isNull());
-    EXPECT_EQ(cal->Label4->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    EXPECT_EQ(cal->textTitle->palette().color(QPalette::WindowText), QColor(255, 255, 255));
 }
 
 TEST(FontDialog, OffersSizesSixToTenOnly) {

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <array>
 
+#include "appearance/ui/appearance.h"
 #include "platform/controls.h"
 
 class QAction;
@@ -23,55 +24,55 @@ struct Settings;
 template <typename T>
 class SettingValue;
 
-class Datetype : public QMainWindow {
+class ConfigurationWindow : public QMainWindow {
     Q_OBJECT
   public:
     // The window's Load step: colours, the two counts, the date-format tick and the skin.
     // `appearance` holds the text colours the main window last worked out.
-    Datetype(Settings& settings, const AppearanceState& appearance, Services& services,
+    ConfigurationWindow(Settings& settings, const AppearanceState& appearance, Services& services,
              const QString& folder, QWidget* mainWindow);
 
-    void viewchange_dt();
-    void colorformat_dt();
-    void autocontrast_dt();
+    void ApplyAppearance();
+    void ApplyColours();
+    void ApplyContrast();
 
-    void Option3_Click(int index);
-    void Label5_Click();
-    void Label6_Click();
-    void Label7_Click();
-    void Command5_Click();
-    void Command6_Click();
-    void VScroll1_Change();
-    void VScroll2_Change();
-    void mnuusa_Click();
-    void mnuuk_Click();
+    void ChooseSkin(int index);
+    void PickBackgroundColour();
+    void PickShapesColour();
+    void PickButtonsColour();
+    void ChangeFont();
+    void ResetFont();
+    void ShowBootCount();
+    void ShowPreviewDays();
+    void ChooseUsaDates();
+    void ChooseUkDates();
     // Writes the settings file, then emits saved().
-    void CommandOne();
-    void Command4_Click();
-    void Command2_Click();
+    void Save();
+    void SaveAndExit();
+    void CancelAndExit();
 
-    // Controls, with their designer names.
-    QLabel* Label8;
-    std::array<SkinButton*, 16> Option3;
-    ClickLabel* Label5;
-    ClickLabel* Label6;
-    ClickLabel* Label7;
-    QLabel* Label4;
-    QLabel* Label3;
-    ScrollBar* VScroll1;
-    LineBox* Text1;
-    QLabel* Label1;
-    ScrollBar* VScroll2;
-    LineBox* Text2;
-    QLabel* Label2;
-    QWidget* Frame1;
-    ActionButton* Command5;
-    ActionButton* Command6;
-    ActionButton* Command4;
-    ActionButton* Command2;
-    QMenu* mnudate;
-    QAction* mnuusa;
-    QAction* mnuuk;
+    // Controls by role.
+    QLabel* skinHeading;
+    std::array<SkinButton*, 16> skinButtons;
+    ClickLabel* backgroundSample;
+    ClickLabel* shapesSample;
+    ClickLabel* buttonsSample;
+    QLabel* customizeHeading;
+    QLabel* bootCountCaption;
+    ScrollBar* bootCountBar;
+    LineBox* bootCountBox;
+    QLabel* previewCaption;
+    ScrollBar* previewDaysBar;
+    LineBox* previewDaysBox;
+    QLabel* fontCaption;
+    QWidget* fontFrame;
+    ActionButton* changeFontButton;
+    ActionButton* resetFontButton;
+    ActionButton* saveButton;
+    ActionButton* cancelButton;
+    QMenu* dateFormatMenu;
+    QAction* usaDatesAction;
+    QAction* ukDatesAction;
 
     QWidget* surface() const { return surface_; }
 
@@ -98,6 +99,7 @@ class Datetype : public QMainWindow {
     Services& services_;
     QString folder_;
     QWidget* surface_;
+    AppearanceRoles roles_;
     int frameColour_ = 0;    // frames and dividing lines
     bool usaTicked_ = true;  // the date format, held by the two menu ticks
 };
