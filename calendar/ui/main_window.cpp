@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 
 #include "appearance/ui/configuration_window.h"
+#include "ical/ui/calendar_file_menu.h"
 #include "monthly/ui/monthly_window.h"
 #include "platform/services.h"
 #include "scheduling/ui/custom_cycle_window.h"
@@ -65,6 +66,9 @@ void MainWindow::BuildMenus() {
     tools->addSeparator();
     configurationAction = tools->addAction(QStringLiteral("Configuration Options"));
     tools->addSeparator();
+    calendarFiles = new CalendarFileMenu(state_, this);
+    calendarFiles->AddTo(tools);
+    tools->addSeparator();
     holidaysAction = tools->addAction(QStringLiteral("Holidays and Observances"));
     monthlyAction = bar->addAction(QStringLiteral("Monthly"));
     QMenu* help = bar->addMenu(QStringLiteral("Help"));
@@ -81,6 +85,11 @@ void MainWindow::ConnectPanels() {
     connect(purgeAction, &QAction::triggered, this, &MainWindow::PurgeOldLines);
     connect(configurationAction, &QAction::triggered, this, &MainWindow::OpenConfiguration);
     connect(holidaysAction, &QAction::triggered, this, &MainWindow::OpenHolidays);
+    connect(calendarFiles, &CalendarFileMenu::RemindersImported, this, [this] {
+        browser->ResetBar();
+        const Selection& sel = state_.selection;
+        ShowMonth(sel.SelectedMonth, sel.SelectedYear, sel.SelectedDay);
+    });
     connect(monthlyAction, &QAction::triggered, this, [this] {
         const Selection& sel = state_.selection;
         OpenMonthly(state_.store, state_.settings, state_.appearance, state_.services,

@@ -20,9 +20,7 @@ inline std::vector<KindSample> NineKinds(int year, int month, int day) {
     auto request = [&](int type, int h1, int h3, int h4, std::string text) {
         ReminderRequest r;
         r.type = type;
-        r.hScroll1 = h1;
-        r.hScroll3 = h3;
-        r.hScroll4 = h4;
+        ReadCountRows(r, h1, h3, h4);  // the entry panel's three count rows
         r.selectedYear = year;
         r.selectedMonth = month;
         r.selectedDay = day;

@@ -7,13 +7,13 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "cal_window_fixture.h"
+#include "main_window_fixture.h"
 #include "ical/ui/calendar_file_menu.h"
 
 namespace vestrino {
 namespace {
 
-using testing::CalWindowTest;
+using testing::MainWindowTest;
 using testing::DataLine;
 
 int March(int day) {
@@ -28,7 +28,7 @@ const std::string kCalendar =
     "BEGIN:VEVENT\r\nUID:b\r\nDTSTAMP:20070101T000000Z\r\nDTSTART;VALUE=DATE:20070301\r\n"
     "SUMMARY:Gone\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
 
-class CalendarFileWindow : public CalWindowTest {
+class CalendarFileWindow : public MainWindowTest {
   protected:
     QString File(const char* name) const { return QString::fromStdString(folder.file(name)); }
 };
