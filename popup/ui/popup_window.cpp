@@ -17,10 +17,10 @@
 #include "platform/locale_names.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
+#include "popup/popup_plan.h"
 #include "scheduling/current_set.h"
 #include "scheduling/edit_delete.h"
 #include "scheduling/ui/scope_questions.h"
-#include "popup/popup_plan.h"
 #include "store/settings_file.h"
 
 namespace vestrino {
@@ -39,7 +39,7 @@ QPushButton* PictureButton(const QString& word, QWidget* parent) {
 }  // namespace
 
 PopupWindow::PopupWindow(ReminderStore& store, Settings& settings, Services& services, int today,
-                   QWidget* parent)
+                         QWidget* parent)
     : QWidget(parent), store_(store), settings_(settings), services_(services), today_(today) {
     setWindowTitle(QStringLiteral("                          Reminder"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -78,12 +78,15 @@ void PopupWindow::Start() {
     const PopupPlan plan = PlanPopup(store_, settings_, today_);
     if (plan.noData) return End();
     settings_ = plan.settings;
-    ReportWrite(services_, this, RewriteSettingsAfterPopup(store_.folder(), settings_, today_));
+    // In a folder the user was already told cannot be written, the pop-up's own saves are
+    // not tried or said again; the lines are still put in order in memory.
+    if (!savesWarned_)
+        ReportWrite(services_, this, RewriteSettingsAfterPopup(store_.folder(), settings_, today_));
     ApplyUserFont();
     if (!plan.show) return End();
 
     DueLines lines = LoadDueLines(store_, today_, plan.daysSinceLastPopup);
-    ReportWrite(services_, this, lines.sorted);
+    if (!savesWarned_) ReportWrite(services_, this, lines.sorted);
     dueList_ = std::move(lines.due);
     if (dueList_.empty()) return End();
     dueIndex_ = 0;
@@ -150,7 +153,8 @@ void PopupWindow::DeleteShown() {
     if (finished_) return;  // closed during the pause
 
     store.ReadDataFile();
-    ReportWrite(services_, this, store.SortDataFile());
+    const WriteResult sorted = store.SortDataFile();
+    if (!savesWarned_) ReportWrite(services_, this, sorted);
     ShowNext();
 }
 
@@ -172,12 +176,14 @@ void PopupWindow::ApplyAppearance() {
         const QString name = QString::fromLatin1(skin->popupPicture.data(),
                                                  static_cast<qsizetype>(skin->popupPicture.size()));
         QPixmap loaded;
-        switch (LoadPictureChecked(QDir(QString::fromStdString(store_.folder())).filePath(name), loaded)) {
+        switch (LoadPictureChecked(QDir(QString::fromStdString(store_.folder())).filePath(name),
+                                   loaded)) {
             case PictureLoad::Loaded:
                 picture_ = loaded;
                 break;
             case PictureLoad::Missing:
-                services_.MessageBox(this, QString::fromLatin1(kSkinPictureFailed), MsgButtons::OK, MsgIcon::None);
+                services_.MessageBox(this, QString::fromLatin1(kSkinPictureFailed), MsgButtons::OK,
+                                     MsgIcon::None);
                 // In memory only: the settings file keeps its colour lines.
                 s.backgroundColor.Set(s.customBackgroundColor.value());
                 s.buttonsColor.Set(s.customButtonsColor.value());

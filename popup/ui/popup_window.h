@@ -25,12 +25,14 @@ class PopupWindow : public QWidget {
   public:
     // The pop-up reads and changes the reminders and the settings; `today` is fixed for the run.
     PopupWindow(ReminderStore& store, Settings& settings, Services& services, int today,
-             QWidget* parent = nullptr);
+                QWidget* parent = nullptr);
 
     // The start sequence: appearance, the run count, the settings rewrite, the due list and
     // the first line. Ends the run (without the window being shown) when there is no data,
     // when this start-up is past the day's showings, or when nothing is due.
     void Start();
+    // The user was told at start-up that the data folder cannot take saves.
+    void SetSavesWarned(bool warned) { savesWarned_ = warned; }
     // Shows the next line of the due list, or ends the run after the last.
     void ShowNext();
     void Next();
@@ -49,7 +51,7 @@ class PopupWindow : public QWidget {
 
     QLabel* headingLabel;
     TextBox* textBox;
-    QPushButton* nextButton;  // Next
+    QPushButton* nextButton;    // Next
     QPushButton* deleteButton;  // Delete
 
   signals:
@@ -72,6 +74,7 @@ class PopupWindow : public QWidget {
     int dueIndex_ = 0;
     QPixmap picture_;
     bool finished_ = false;
+    bool savesWarned_ = false;
 };
 
 }  // namespace vestrino
