@@ -1,13 +1,12 @@
 #include "app/terminal_commands.h"
 
-#include <QString>
 #include <charconv>
 #include <ctime>
 #include <ostream>
 
 #include "ical/calendar_export.h"
 #include "ical/calendar_import.h"
-#include "platform/system.h"
+#include "platform/instance_lock.h"
 #include "platform/terminal_text.h"
 #include "popup/agenda.h"
 #include "store/reminder_store.h"
@@ -94,8 +93,8 @@ int Import(const std::vector<std::string>& args, const std::string& folder, int 
     }
     // A running copy holds the reminders in memory and would write them back without the
     // imported lines.
-    const SingleInstance instance(QString::fromStdString(folder));
-    if (!instance.isFirst()) {
+    const InstanceLock lock(folder);
+    if (lock.outcome() == LockOutcome::kLiveCopy) {
         err << "Vestrino is running on this data folder. Close it, then import again.\n";
         return 1;
     }
