@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QUrl>
 #include <optional>
 
 #include "platform/page_printer.h"
@@ -69,6 +70,9 @@ class Services {
     // A whole number from `low` to `high`, offering `value`; empty when cancelled.
     virtual std::optional<int> AskNumber(QWidget* parent, const QString& caption,
                                          const QString& label, int value, int low, int high);
+    // Hands an address to the desktop's default handler (a browser for web pages); a failure
+    // shows nothing.
+    virtual void OpenAddress(const QUrl& address);
     // One landscape page holding `page` on the default printer, with no dialog.
     virtual PrintStatus PrintPage(const QImage& page);
 };

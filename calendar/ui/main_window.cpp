@@ -8,7 +8,10 @@
 
 #include "appearance/ui/configuration_window.h"
 #include "ical/ui/calendar_file_menu.h"
+#include "help/ui/help_key.h"
+#include "help/ui/help_menu.h"
 #include "monthly/ui/monthly_window.h"
+#include "platform/help_key.h"
 #include "platform/services.h"
 #include "scheduling/ui/custom_cycle_window.h"
 
@@ -17,6 +20,7 @@ namespace vestrino {
 MainWindow::MainWindow(const MainWindowState& state, QWidget* parent)
     : QMainWindow(parent), state_(state) {
     setWindowTitle(QStringLiteral("  Vestrino"));
+    GiveHelpKey(this, QStringLiteral("main-window"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -76,8 +80,6 @@ void MainWindow::BuildMenus() {
     tipsAction = help->addAction(QStringLiteral("Tips"));
     help->addSeparator();
     aboutAction = help->addAction(QStringLiteral("About"));
-    // These windows come later; until then their entries are shown but cannot be chosen.
-    for (QAction* later : {contentsAction, tipsAction, aboutAction}) later->setEnabled(false);
 }
 
 void MainWindow::ConnectPanels() {
@@ -89,6 +91,12 @@ void MainWindow::ConnectPanels() {
         browser->ResetBar();
         const Selection& sel = state_.selection;
         ShowMonth(sel.SelectedMonth, sel.SelectedYear, sel.SelectedDay);
+    });
+    connect(contentsAction, &QAction::triggered, this,
+            [this] { ShowHelp(this, QStringLiteral("index")); });
+    connect(tipsAction, &QAction::triggered, this, [this] { ShowTips(state_.services, this); });
+    connect(aboutAction, &QAction::triggered, this, [this] {
+        ShowAbout(state_.settings, state_.appearance, state_.services, this);
     });
     connect(monthlyAction, &QAction::triggered, this, [this] {
         const Selection& sel = state_.selection;

@@ -39,6 +39,7 @@ class TestServices : public Services {
         int value, low, high;
     };
     std::vector<NumberQuestion> numberQuestions;
+    std::vector<QUrl> openedAddresses;       // every address handed to the desktop
     PrintStatus printAnswer = PrintStatus::Printed;  // what the default printer does
     std::vector<QImage> printedPages;
     // When set, the default printer writes its pages to this PDF file (portrait unless the
@@ -91,6 +92,7 @@ class TestServices : public Services {
         fileAnswers.pop_front();
         return answer;
     }
+    void OpenAddress(const QUrl& address) override { openedAddresses.push_back(address); }
     PrintStatus PrintPage(const QImage& page) override {
         printedPages.push_back(page);
         if (printerPdf.isEmpty()) return printAnswer;
