@@ -25,9 +25,9 @@ CalendarFileMenu::CalendarFileMenu(const MainWindowState& state, QWidget* window
     : QObject(window), state_(state), window_(window) {}
 
 void CalendarFileMenu::AddTo(QMenu* menu) {
-    exportAction = menu->addAction(QStringLiteral("Export to Calendar File..."));
+    exportAction = menu->addAction(QStringLiteral("&Export to Calendar File..."));
     exportAction->setObjectName(QStringLiteral("mnuExportCalendar"));
-    importAction = menu->addAction(QStringLiteral("Import from Calendar File..."));
+    importAction = menu->addAction(QStringLiteral("&Import from Calendar File..."));
     importAction->setObjectName(QStringLiteral("mnuImportCalendar"));
     connect(exportAction, &QAction::triggered, this, &CalendarFileMenu::ExportToCalendarFile);
     connect(importAction, &QAction::triggered, this, &CalendarFileMenu::ImportFromCalendarFile);

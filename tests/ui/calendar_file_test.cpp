@@ -37,8 +37,8 @@ TEST_F(CalendarFileWindow, ToolsMenuOffersBoth) {
     Start(DataLine(March(15), "0", "Dentist\t"));
     QStringList captions;
     for (QAction* entry : cal->menuBar()->actions())
-        if (entry->menu() && entry->text() == "Tools")
-            for (QAction* item : entry->menu()->actions()) captions << item->text();
+        if (entry->menu() && QString(entry->text()).remove(QLatin1Char('&')) == "Tools")
+            for (QAction* item : entry->menu()->actions()) captions << QString(item->text()).remove(QLatin1Char('&'));
     EXPECT_TRUE(captions.contains("Export to Calendar File..."))
         << captions.join('|').toStdString();
     EXPECT_TRUE(captions.contains("Import from Calendar File..."));
