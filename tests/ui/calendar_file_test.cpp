@@ -7,14 +7,14 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "main_window_fixture.h"
 #include "ical/ui/calendar_file_menu.h"
+#include "main_window_fixture.h"
 
 namespace vestrino {
 namespace {
 
-using testing::MainWindowTest;
 using testing::DataLine;
+using testing::MainWindowTest;
 
 int March(int day) {
     return DayNumber(2007, 3, day);
@@ -38,7 +38,8 @@ TEST_F(CalendarFileWindow, ToolsMenuOffersBoth) {
     QStringList captions;
     for (QAction* entry : cal->menuBar()->actions())
         if (entry->menu() && QString(entry->text()).remove(QLatin1Char('&')) == "Tools")
-            for (QAction* item : entry->menu()->actions()) captions << QString(item->text()).remove(QLatin1Char('&'));
+            for (QAction* item : entry->menu()->actions())
+                captions << QString(item->text()).remove(QLatin1Char('&'));
     EXPECT_TRUE(captions.contains("Export to Calendar File..."))
         << captions.join('|').toStdString();
     EXPECT_TRUE(captions.contains("Import from Calendar File..."));
