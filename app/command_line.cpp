@@ -31,6 +31,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     bool optionsEnded = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
+        const bool folderOption =
+            !optionsEnded && (argument == kDataFolder || argument.starts_with(kDataFolder + "="));
+        if (!folderOption) line.withoutFolder.push_back(argument);
         if (optionsEnded || argument.empty() || argument[0] != '-' || argument == "-") {
             line.words.push_back(argument);
             continue;
@@ -59,8 +62,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             if (line.action == CommandAction::Start || flag.action == CommandAction::Help)
                 line.action = flag.action;
         }
-        if (!known) return invalid("unknown option " + argument);
+        // Read on, so that the commands run in the terminal still get every argument.
+        if (!known && line.error.empty()) line.error = "unknown option " + argument;
     }
+    if (!line.error.empty()) line.action = CommandAction::Invalid;
     return line;
 }
 

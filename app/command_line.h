@@ -19,8 +19,9 @@ enum class CommandAction {
 
 struct CommandLine {
     CommandAction action = CommandAction::Start;
-    std::optional<std::string> dataFolder;  // --data-folder DIR
-    std::vector<std::string> words;         // what is left once the options are taken out
+    std::optional<std::string> dataFolder;   // --data-folder DIR
+    std::vector<std::string> words;          // what is left once the options are taken out
+    std::vector<std::string> withoutFolder;  // every argument but --data-folder and its folder
     std::string error;
 };
 

@@ -1,9 +1,11 @@
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
+#include <iostream>
 
 #include "app/command_line.h"
 #include "app/startup.h"
+#include "app/terminal_commands.h"
 #include "platform/data_folder.h"
 #include "platform/desktop_entry.h"
 #include "platform/services.h"
@@ -54,13 +56,17 @@ int RunWithoutWindow(int argc, char** argv, const vestrino::CommandLine& line) {
 int main(int argc, char** argv) {
     const vestrino::CommandLine line =
         vestrino::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const QString folder = vestrino::ChooseDataFolder(FolderOption(line));
+    vestrino::Services services;
+    // agenda, --export and --import run in the terminal, without a display.
+    if (const std::optional<int> status = vestrino::RunTerminalCommand(
+            line.withoutFolder, folder.toStdString(), services.Today(), std::cout, std::cerr))
+        return *status;
     if (line.action != vestrino::CommandAction::Start) return RunWithoutWindow(argc, argv, line);
 
     if (!vestrino::DisplayAvailable()) return 1;
     QApplication app(argc, argv);
     vestrino::SetUpApplication();
-    vestrino::Services services;
-    const QString folder = vestrino::ChooseDataFolder(FolderOption(line));
     if (QString error; !vestrino::MakeDataFolder(folder, error)) {
         services.MessageBox(nullptr, error, vestrino::MsgButtons::OK,
                             vestrino::MsgIcon::Exclamation);
