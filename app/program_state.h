@@ -24,7 +24,7 @@ struct ProgramState {
     Selection selection;
     CustomCycle customCycle;
     AppearanceState appearance;
-    int Today = 0;  // fixed once at start-up
+    int today = 0;  // fixed once at start-up
 };
 
 }  // namespace vestrino

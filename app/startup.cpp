@@ -32,7 +32,7 @@ bool Startup::RunPopup() {
     ProgramState& state = *state_;
     // The pop-up follows the colours of the skin in effect, as the main window would set them.
     SetSkinColoursInEffect(state.settings);
-    popup_ = std::make_unique<PopupWindow>(state.store, state.settings, services_, state.Today);
+    popup_ = std::make_unique<PopupWindow>(state.store, state.settings, services_, state.today);
     popup_->Start();
     if (popup_->finished()) return false;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -59,7 +59,7 @@ bool Startup::Run(const QStringList& arguments) {
 
     StartupSettings read = ReadSettingsAtStartup(folder_.toStdString(), today);
     state.settings = read.settings;
-    state.Today = today;
+    state.today = today;
     ReportWrite(services_, nullptr, read.written);
     // A first run completes the settings file as the configuration's save would.
     if (read.firstRun)
@@ -71,7 +71,7 @@ bool Startup::Run(const QStringList& arguments) {
     state.store.ReadDataFile();
     cal_ = std::make_unique<MainWindow>(MainWindowState{state.folder, services_, state.store,
                                                  state.settings, state.selection,
-                                                 state.customCycle, state.appearance, state.Today});
+                                                 state.customCycle, state.appearance, state.today});
     cal_->ReportWrite(state.store.BackupDataFile());
     state.selection.SelectedCell = -1;
     state.selection.StartDay = DayNumber(date.year, date.month, date.day);

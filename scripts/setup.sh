@@ -2,9 +2,9 @@
 # Installs what building, running and testing Vestrino needs, when it is missing (Debian, as root).
 set -euo pipefail
 
-packages=(build-essential cmake qt6-base-dev qt6-image-formats-plugins libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xauth x11-utils xdotool fonts-liberation fonts-dejavu-core
-          faketime)
+packages=(build-essential cmake clang-format qt6-base-dev qt6-image-formats-plugins libgtest-dev
+          libgmock-dev libbenchmark-dev xvfb xauth x11-utils xdotool fonts-liberation
+          fonts-dejavu-core faketime)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

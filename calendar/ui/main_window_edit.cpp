@@ -188,7 +188,7 @@ void MainWindow::PurgeOldLines() {
         Hourglass hourglass;
         state_.store.ReadDataFile();
         // The kept lines stay in the order the file had them.
-        result = state_.store.Rewrite(PurgeOldReminders(state_.store.table(), state_.Today), false);
+        result = state_.store.Rewrite(PurgeOldReminders(state_.store.table(), state_.today), false);
         entry->setButton->setEnabled(false);
         browser->editButton->setPressed(false);
     }

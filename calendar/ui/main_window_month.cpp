@@ -24,7 +24,7 @@ QString BoxText(const std::string& cp1252) {
 
 void MainWindow::ShowMonth(int monthNumber, int year, int day) {
     const int pick =
-        month->ShowMonth(state_.store.table(), monthNumber, year, day, state_.Today);
+        month->ShowMonth(state_.store.table(), monthNumber, year, day, state_.today);
     if (pick >= 0) SelectCell(pick);
 }
 
@@ -83,8 +83,8 @@ void MainWindow::SelectCell(int index) {
 
     sel.SelectedDayNumber = day;
     const Settings& settings = state_.settings;
-    SetTextColor(dayText, day < state_.Today ? kPastDayText : settings.userFontColor.value());
-    const DayListing listing = ListDay(state_.store.table(), day, cell.marked, state_.Today,
+    SetTextColor(dayText, day < state_.today ? kPastDayText : settings.userFontColor.value());
+    const DayListing listing = ListDay(state_.store.table(), day, cell.marked, state_.today,
                                        settings.ukDates, SystemWeekdayNames());
     if (listing.kind != ListingKind::Reminders) {
         dayText->setCentred(true);
