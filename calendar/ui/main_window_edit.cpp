@@ -39,18 +39,11 @@ void MainWindow::ApplyEditMode() {
     if (browser->editButton->pressed()) {
         browser->Open();
         textTitle->setText(QStringLiteral("Edit or Delete Reminders"));
-        entry->setButton->setEnabled(true);
-        entry->setButton->setText(QStringLiteral("Save Changes"));
-        entry->clearButton->setText(QStringLiteral("Delete Record"));
-        entry->typeList->setEnabled(false);
+        entry->ShowEditMode(true);
         return;
     }
-    entry->clearButton->setEnabled(true);
     ClearRecordView();
-    entry->setButton->setEnabled(false);
-    entry->setButton->setText(QStringLiteral("Set Reminder"));
-    entry->clearButton->setText(QStringLiteral("Clear"));
-    entry->typeList->setEnabled(true);
+    entry->ShowEditMode(false);
 }
 
 void MainWindow::ClearRecordView() {
@@ -65,9 +58,7 @@ void MainWindow::ResetRecordBrowser() {
 }
 
 void MainWindow::ResetReminderEntry() {
-    entry->countCaption->clear();
-    entry->countValue->clear();
-    entry->countBar->hide();
+    entry->ClearFirstRow();
     textTitle->show();
     entry->setButton->setEnabled(false);
     dayText->setLocked(true);
