@@ -69,9 +69,9 @@ bool Startup::Run(const QStringList& arguments) {
     if (IsReminderRun(arguments)) return RunPopup();
 
     state.store.ReadDataFile();
-    cal_ = std::make_unique<MainWindow>(MainWindowState{state.folder, services_, state.store,
-                                                 state.settings, state.selection,
-                                                 state.customCycle, state.appearance, state.today});
+    cal_ = std::make_unique<MainWindow>(
+        MainWindowState{state.folder, services_, state.store, state.settings, state.selection,
+                        state.customCycle, state.appearance, state.today});
     cal_->ReportWrite(state.store.BackupDataFile());
     state.selection.SelectedCell = -1;
     state.selection.StartDay = DayNumber(date.year, date.month, date.day);

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "calendar/ui/main_window.h"
 #include "app/startup.h"
+#include "calendar/ui/main_window.h"
 #include "platform/services.h"
 #include "store/day_number.h"
 #include "tests/common/data_line.h"
@@ -45,11 +45,12 @@ std::string FullFile() {
                 day, "",
                 text.append("Call the garage about car ").append(std::to_string(i)).append("\t"));
         else if (i % 3 == 1)
-            file += testing::DataLine(day, FiveDigits(day + 2),
-                    text.append("Dentist appointment ").append(std::to_string(i)));
+            file +=
+                testing::DataLine(day, FiveDigits(day + 2),
+                                  text.append("Dentist appointment ").append(std::to_string(i)));
         else
-            file += testing::DataLine(day, "1",
-                    text.append("Weekly team meeting, room ").append(std::to_string(i)));
+            file += testing::DataLine(
+                day, "1", text.append("Weekly team meeting, room ").append(std::to_string(i)));
     }
     return file;
 }

@@ -133,10 +133,11 @@ void MainWindow::OpenConfiguration() {
         configurationWindow->activateWindow();
         return;
     }
-    configurationWindow =
-        new ConfigurationWindow(state_.settings, state_.appearance, state_.services, state_.folder, this);
+    configurationWindow = new ConfigurationWindow(state_.settings, state_.appearance,
+                                                  state_.services, state_.folder, this);
     configurationWindow->setAttribute(Qt::WA_DeleteOnClose);
-    connect(configurationWindow, &ConfigurationWindow::fontChanged, this, &MainWindow::ApplyUserFont);
+    connect(configurationWindow, &ConfigurationWindow::fontChanged, this,
+            &MainWindow::ApplyUserFont);
     connect(configurationWindow, &ConfigurationWindow::saved, this, [this] {
         ApplyAppearance();
         const Selection& sel = state_.selection;
@@ -149,11 +150,12 @@ void MainWindow::OpenConfiguration() {
 // One custom cycle window at a time; a window being closed does not count.
 void MainWindow::OpenCustomCycle() {
     CustomCycleWindow* open = nullptr;
-    for (CustomCycleWindow* window : findChildren<CustomCycleWindow*>(QString(), Qt::FindDirectChildrenOnly))
+    for (CustomCycleWindow* window :
+         findChildren<CustomCycleWindow*>(QString(), Qt::FindDirectChildrenOnly))
         if (window->isVisible()) open = window;
     if (!open) {
         open = new CustomCycleWindow(state_.customCycle, state_.settings, state_.appearance,
-                          state_.services, this);
+                                     state_.services, this);
         open->show();
     }
     open->raise();

@@ -28,8 +28,7 @@ MonthPanel::MonthPanel(QWidget* s, const Settings& settings) : QObject(s), setti
         dayCells[i]->setAlignment(Qt::AlignCenter);
         PlaceTwips(dayCells[i], 615 + 450 * (i % 7), 990 + 375 * (i / 7), 405, 315);
         connect(dayCells[i], &ClickLabel::Click, this, [this, i] { emit cellClicked(i); });
-        connect(dayCells[i], &ClickLabel::DblClick, this,
-                [this, i] { emit cellDoubleClicked(i); });
+        connect(dayCells[i], &ClickLabel::DblClick, this, [this, i] { emit cellDoubleClicked(i); });
     }
     for (int i = 0; i < 12; ++i) {
         monthButtons[i] = new QPushButton(QString::fromLatin1(kMonthCaptions[i]), s);

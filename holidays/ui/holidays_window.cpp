@@ -166,8 +166,7 @@ void HolidaysWindow::ApplyColours() {
     AppearanceRoles roles;
     roles.faces = {this};
     roles.buttons = {saveButton};
-    roles.captions = {instructions, previewDaysCaption, previewDaysValue, yearsCaption,
-                      yearsValue};
+    roles.captions = {instructions, previewDaysCaption, previewDaysValue, yearsCaption, yearsValue};
     vestrino::ApplyColours(roles, settings_);
     ApplyTextColours(roles, appearance_);
     const int back = settings_.backgroundColor.value();

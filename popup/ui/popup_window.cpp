@@ -17,10 +17,10 @@
 #include "platform/locale_names.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
+#include "popup/popup_plan.h"
 #include "scheduling/current_set.h"
 #include "scheduling/edit_delete.h"
 #include "scheduling/ui/scope_questions.h"
-#include "popup/popup_plan.h"
 #include "store/settings_file.h"
 
 namespace vestrino {
@@ -39,7 +39,7 @@ QPushButton* PictureButton(const QString& word, QWidget* parent) {
 }  // namespace
 
 PopupWindow::PopupWindow(ReminderStore& store, Settings& settings, Services& services, int today,
-                   QWidget* parent)
+                         QWidget* parent)
     : QWidget(parent), store_(store), settings_(settings), services_(services), today_(today) {
     setWindowTitle(QStringLiteral("                          Reminder"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -172,12 +172,14 @@ void PopupWindow::ApplyAppearance() {
         const QString name = QString::fromLatin1(skin->popupPicture.data(),
                                                  static_cast<qsizetype>(skin->popupPicture.size()));
         QPixmap loaded;
-        switch (LoadPictureChecked(QDir(QString::fromStdString(store_.folder())).filePath(name), loaded)) {
+        switch (LoadPictureChecked(QDir(QString::fromStdString(store_.folder())).filePath(name),
+                                   loaded)) {
             case PictureLoad::Loaded:
                 picture_ = loaded;
                 break;
             case PictureLoad::Missing:
-                services_.MessageBox(this, QString::fromLatin1(kSkinPictureFailed), MsgButtons::OK, MsgIcon::None);
+                services_.MessageBox(this, QString::fromLatin1(kSkinPictureFailed), MsgButtons::OK,
+                                     MsgIcon::None);
                 // In memory only: the settings file keeps its colour lines.
                 s.backgroundColor.Set(s.customBackgroundColor.value());
                 s.buttonsColor.Set(s.customButtonsColor.value());

@@ -25,7 +25,7 @@ class PopupWindow : public QWidget {
   public:
     // The pop-up reads and changes the reminders and the settings; `today` is fixed for the run.
     PopupWindow(ReminderStore& store, Settings& settings, Services& services, int today,
-             QWidget* parent = nullptr);
+                QWidget* parent = nullptr);
 
     // The start sequence: appearance, the run count, the settings rewrite, the due list and
     // the first line. Ends the run (without the window being shown) when there is no data,
@@ -49,7 +49,7 @@ class PopupWindow : public QWidget {
 
     QLabel* headingLabel;
     TextBox* textBox;
-    QPushButton* nextButton;  // Next
+    QPushButton* nextButton;    // Next
     QPushButton* deleteButton;  // Delete
 
   signals:

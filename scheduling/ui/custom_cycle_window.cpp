@@ -6,17 +6,16 @@
 #include <QScreen>
 
 #include "appearance/ui/appearance.h"
-#include "store/settings.h"
 #include "platform/colors.h"
 #include "platform/services.h"
+#include "store/settings.h"
 
 namespace vestrino {
-namespace {
+namespace {}  // namespace
 
-}  // namespace
-
-CustomCycleWindow::CustomCycleWindow(CustomCycle& cycle, const Settings& settings, const AppearanceState& appearance,
-               Services& services, QWidget* mainWindow)
+CustomCycleWindow::CustomCycleWindow(CustomCycle& cycle, const Settings& settings,
+                                     const AppearanceState& appearance, Services& services,
+                                     QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
@@ -33,7 +32,7 @@ CustomCycleWindow::CustomCycleWindow(CustomCycle& cycle, const Settings& setting
     BuildControls();
 
     unitList->addItems({QStringLiteral("Every X days"), QStringLiteral("Every X weeks"),
-                      QStringLiteral("Every X months")});
+                        QStringLiteral("Every X months")});
     unitList->clearSelection(QStringLiteral("Select Reminder Type"));
     connect(unitList, &ComboBox::Click, this, &CustomCycleWindow::UnitChosen);
     connect(daysPerCycleBar, &ScrollBar::Change, this, &CustomCycleWindow::ShowDaysPerCycle);
@@ -103,8 +102,8 @@ void CustomCycleWindow::ApplyAppearance() {
 }
 
 CustomWindowValues CustomCycleWindow::Values() const {
-    return {unitList->currentIndex(), daysPerCycleBar->value(), intervalBar->value(), cyclesBar->value(),
-            previewDaysBar->value()};
+    return {unitList->currentIndex(), daysPerCycleBar->value(), intervalBar->value(),
+            cyclesBar->value(), previewDaysBar->value()};
 }
 
 void CustomCycleWindow::UnitChosen() {
@@ -126,7 +125,7 @@ void CustomCycleWindow::ShowInterval() {
     const IntervalCheck check = CheckIntervalChange(v.unit, v.daysPerCycle, v.interval);
     if (check.corrected) {
         services_.MessageBox(this, QString::fromLatin1(check.message.c_str()), MsgButtons::OK,
-                                   MsgIcon::Information);
+                             MsgIcon::Information);
         // The saved unit follows the correction even if the window is then closed unsaved.
         cycle_.unit = v.unit;
         intervalBar->setValue(check.interval);
@@ -159,7 +158,7 @@ void CustomCycleWindow::SaveData() {
     const CustomWindowValues v = Values();
     if (v.unit == kNoCycleUnit) {
         services_.MessageBox(this, QString::fromLatin1(kCustomUnitMissing), MsgButtons::OK,
-                                   MsgIcon::Exclamation);
+                             MsgIcon::Exclamation);
         return;
     }
     cycle_ = CycleFromWindow(v);

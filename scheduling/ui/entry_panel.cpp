@@ -148,8 +148,8 @@ void EntryPanel::ShowTypeRows() {
             break;
         case kCustomCycle:
             for (QWidget* w : std::initializer_list<QWidget*>{
-                     daysValue, countCaption, countValue, daysCaption, previewValue,
-                     previewCaption, countBar, daysBar, previewDaysBar})
+                     daysValue, countCaption, countValue, daysCaption, previewValue, previewCaption,
+                     countBar, daysBar, previewDaysBar})
                 w->hide();
             emit customCycleChosen();
             break;

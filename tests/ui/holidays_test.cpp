@@ -9,16 +9,16 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "main_window_fixture.h"
 #include "calendar/ui/day_colours.h"
 #include "holidays/ui/holidays_window.h"
+#include "main_window_fixture.h"
 #include "store/data_files.h"
 
 namespace vestrino {
 namespace {
 
-using testing::MainWindowTest;
 using testing::DataLine;
+using testing::MainWindowTest;
 
 std::string HolidayFile(std::initializer_list<int> ticked) {
     std::string bytes;

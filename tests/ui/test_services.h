@@ -20,12 +20,12 @@ struct ShownMessage {
 };
 
 class TestServices : public Services {
-public:
+  public:
     int today = 0;
     int pausedMilliseconds = 0;
-    std::deque<int> messageAnswers;          // answers for message boxes, in order
-    std::deque<DialogAnswer> scopeAnswers;   // answers for the scope dialog
-    std::vector<ShownMessage> messages;      // every message box shown
+    std::deque<int> messageAnswers;         // answers for message boxes, in order
+    std::deque<DialogAnswer> scopeAnswers;  // answers for the scope dialog
+    std::vector<ShownMessage> messages;     // every message box shown
     std::vector<ScopeQuestion> scopeQuestions;
     std::deque<std::optional<QColor>> colorAnswers;
     std::deque<std::optional<FontChoice>> fontAnswers;
@@ -64,7 +64,7 @@ public:
 // A fresh data folder for one test. Like a user's ready data folder it holds a picture for
 // the first-run skin, so starting the main window shows no picture message.
 class DataFolder {
-public:
+  public:
     enum class Contents { DefaultSkinPicture, Empty };
     explicit DataFolder(Contents contents = Contents::DefaultSkinPicture);
     QString path() const { return dir_.path(); }
@@ -73,7 +73,7 @@ public:
     std::string read(const char* name) const;
     bool exists(const char* name) const;
 
-private:
+  private:
     QTemporaryDir dir_;
 };
 
