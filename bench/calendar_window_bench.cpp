@@ -1,5 +1,6 @@
 // The main window itself on a full reminder file: redrawing a month (grid, pick and listing
-// in the real controls) and one search press that runs from row 1 to the last row.
+// in the real controls) and one search press that runs from row 1 to the last row. Beside
+// them the month window on the same file: opening it, and one step of its month bar.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 
 #include "app/startup.h"
 #include "calendar/ui/main_window.h"
+#include "monthly/ui/monthly_window.h"
 #include "platform/services.h"
 #include "store/day_number.h"
 #include "tests/common/data_line.h"
@@ -77,7 +79,7 @@ Startup& Started() {
     return *startup;
 }
 
-// Fill_Box with its pick of the 15th and the listing, for a month near the start of the
+// ShowMonth with its pick of the 15th and the listing, for a month near the start of the
 // file and for the file's last month.
 void WindowFillMonth(benchmark::State& state) {
     Startup& startup = Started();
@@ -114,6 +116,55 @@ void WindowSearchPress(benchmark::State& state) {
         state.SkipWithError("missed the last row");
 }
 BENCHMARK(WindowSearchPress)->Unit(benchmark::kMicrosecond);
+
+// The month shown by the benchmarks of the month window: January 2000, where the file
+// starts, or the file's last month. Every day of them holds three lines, so every box runs
+// over and turns grey.
+MonthlyStart MonthOfFile(Startup& startup, int which) {
+    const CivilDate last = DateOf(std::stoi(startup.state().store.table().back().showDay));
+    return {which == 0 ? 1 : last.month, which == 0 ? 2000 : last.year, startup.state().Today,
+            startup.state().folder};
+}
+
+// Building and showing the month window, with its 37 boxes filled and their lines counted.
+void MonthlyOpen(benchmark::State& state) {
+    Startup& startup = Started();
+    if (startup.mainWindow() == nullptr) return state.SkipWithError("no main window");
+    ProgramState& program = startup.state();
+    const MonthlyStart start = MonthOfFile(startup, static_cast<int>(state.range(0)));
+    bool overflow = false;
+    for (auto _ : state) {
+        auto* window = new MonthlyWindow(program.store, program.settings, program.appearance,
+                                         program.services, start, startup.mainWindow());
+        window->show();
+        state.PauseTiming();
+        overflow = !window->overflowHint->isHidden();
+        delete window;
+        state.ResumeTiming();
+    }
+    if (!overflow) state.SkipWithError("no box ran over");
+}
+BENCHMARK(MonthlyOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One step of the month bar: all 37 boxes cleared, filled and their lines counted. The steps
+// go back and forth between two months of the file.
+void MonthlyMonthStep(benchmark::State& state) {
+    Startup& startup = Started();
+    if (startup.mainWindow() == nullptr) return state.SkipWithError("no main window");
+    ProgramState& program = startup.state();
+    const MonthlyStart start = MonthOfFile(startup, static_cast<int>(state.range(0)));
+    MonthlyWindow window(program.store, program.settings, program.appearance, program.services,
+                         start);
+    window.show();
+    bool forward = start.year == 2000;
+    for (auto _ : state) {
+        window.monthBar->triggerAction(forward ? QAbstractSlider::SliderSingleStepAdd
+                                               : QAbstractSlider::SliderSingleStepSub);
+        forward = !forward;
+    }
+    if (window.overflowHint->isHidden()) state.SkipWithError("no box ran over");
+}
+BENCHMARK(MonthlyMonthStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vestrino

@@ -71,6 +71,27 @@ void ScrollBar::setEnds(int first, int last) {
     setRange(std::min(first, last), std::max(first, last));
 }
 
+void ScrollBar::keyPressEvent(QKeyEvent* event) {
+    // Qt turns the arrow keys round together with the wheel, so that Right would step left.
+    if (event->modifiers() == Qt::NoModifier) {
+        switch (event->key()) {
+            case Qt::Key_Right:
+            case Qt::Key_Down:
+                triggerAction(SliderSingleStepAdd);
+                event->accept();
+                return;
+            case Qt::Key_Left:
+            case Qt::Key_Up:
+                triggerAction(SliderSingleStepSub);
+                event->accept();
+                return;
+            default:
+                break;
+        }
+    }
+    QScrollBar::keyPressEvent(event);
+}
+
 void ScrollBar::setMin(int value) {
     setRange(value, std::max(value, maximum()));
 }

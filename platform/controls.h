@@ -5,7 +5,7 @@
 // - ActionButton: a push button that acts once per click and never stays down.
 // - ScrollBar: every change of the value (user, code, or a bound moved past it) runs Change;
 //   dragging the thumb runs Scroll. A minimum above the maximum puts the larger number at the
-//   top or left end.
+//   top or left end. The arrow keys move the thumb the way they point.
 // - ClickLabel: Click on press, then DblClick on a double click; shows plain text only.
 // - ComboBox: setting the selected index from code runs Click, as a user's pick does.
 
@@ -60,6 +60,9 @@ class ScrollBar : public QScrollBar {
   signals:
     void Change();
     void Scroll();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class ClickLabel : public QLabel {

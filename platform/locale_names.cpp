@@ -22,6 +22,10 @@ const WeekdayNames& SystemWeekdayNames() {
     return names;
 }
 
+QString SystemMonthName(int month) {
+    return QLocale::system().standaloneMonthName(month, QLocale::LongFormat);
+}
+
 QString LongDateText(int dayNumber) {
     const CivilDate d = DateOf(dayNumber);
     return QLocale::system().toString(QDate(d.year, d.month, d.day), QLocale::LongFormat);

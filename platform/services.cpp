@@ -79,6 +79,10 @@ std::optional<QColor> Services::ChooseColor(QWidget* parent, const QColor& initi
     return chosen;
 }
 
+PrintStatus Services::PrintPage(const QImage& page) {
+    return PrintOnDefaultPrinter(page);
+}
+
 Hourglass::Hourglass() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }

@@ -1,13 +1,14 @@
 #pragma once
 // The one seam through which every window asks the system for something that a test must be
 // able to answer or fix: modal questions, the font and colour dialogs, the scope dialog of
-// edit and delete, today's date and the timed pause.
+// edit and delete, today's date, the timed pause and the printer.
 
 #include <QColor>
 #include <QFont>
 #include <QString>
 #include <optional>
 
+#include "platform/page_printer.h"
 #include "store/data_files.h"
 
 class QWidget;
@@ -59,6 +60,8 @@ class Services {
     virtual std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial);
     // The font dialog offering sizes 6 to 10; empty when cancelled.
     virtual std::optional<FontChoice> ChooseFont(QWidget* parent, const FontChoice& initial);
+    // One landscape page holding `page` on the default printer, with no dialog.
+    virtual PrintStatus PrintPage(const QImage& page);
 };
 
 inline const QString kProgramName = QStringLiteral("Vestrino");

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 
 #include "appearance/ui/configuration_window.h"
+#include "monthly/ui/monthly_window.h"
 #include "platform/services.h"
 #include "scheduling/ui/custom_cycle_window.h"
 
@@ -72,8 +73,7 @@ void MainWindow::BuildMenus() {
     help->addSeparator();
     aboutAction = help->addAction(QStringLiteral("About"));
     // These windows come later; until then their entries are shown but cannot be chosen.
-    for (QAction* later : {monthlyAction, contentsAction, tipsAction, aboutAction})
-        later->setEnabled(false);
+    for (QAction* later : {contentsAction, tipsAction, aboutAction}) later->setEnabled(false);
 }
 
 void MainWindow::ConnectPanels() {
@@ -81,6 +81,11 @@ void MainWindow::ConnectPanels() {
     connect(purgeAction, &QAction::triggered, this, &MainWindow::PurgeOldLines);
     connect(configurationAction, &QAction::triggered, this, &MainWindow::OpenConfiguration);
     connect(holidaysAction, &QAction::triggered, this, &MainWindow::OpenHolidays);
+    connect(monthlyAction, &QAction::triggered, this, [this] {
+        const Selection& sel = state_.selection;
+        OpenMonthly(state_.store, state_.settings, state_.appearance, state_.services,
+                    {sel.SelectedMonth, sel.SelectedYear, state_.Today, state_.folder}, this);
+    });
     connect(month, &MonthPanel::cellClicked, this, &MainWindow::SelectCell);
     connect(month, &MonthPanel::cellDoubleClicked, this, &MainWindow::StartReminder);
     connect(month, &MonthPanel::monthClicked, this, &MainWindow::PickMonth);

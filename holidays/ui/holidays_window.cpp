@@ -8,7 +8,6 @@
 #include "appearance/ui/appearance.h"
 #include "calendar/selection.h"
 #include "holidays/holiday_save.h"
-#include "platform/colors.h"
 #include "platform/services.h"
 #include "store/day_number.h"
 #include "store/reminder_store.h"
@@ -167,19 +166,18 @@ void HolidaysWindow::ApplyColours() {
     roles.faces = {this};
     roles.buttons = {saveButton};
     roles.captions = {instructions, previewDaysCaption, previewDaysValue, yearsCaption, yearsValue};
+    // The boxes are see-through beside their squares, which stay white so that a tick reads
+    // on every skin.
+    for (QCheckBox* box : holidayBoxes) roles.captions.append(box);
     vestrino::ApplyColours(roles, settings_);
     ApplyTextColours(roles, appearance_);
-    const int back = settings_.backgroundColor.value();
-    const int backText = appearance_.BackgroundTextColor;
-    // The boxes take the window's colours around their squares; the squares stay white so
-    // that a tick reads on every skin.
+    // The tick is drawn in the text colour: black on the white square, whatever the caption's.
     for (QCheckBox* box : holidayBoxes) {
-        QPalette colours = box->palette();
-        colours.setColor(QPalette::Window, FromVbColor(back));
-        colours.setColor(QPalette::Button, FromVbColor(back));  // what a button fills with
-        colours.setColor(QPalette::WindowText, FromVbColor(backText));
-        box->setPalette(colours);
-        box->setAutoFillBackground(true);
+        QPalette square = box->palette();
+        square.setColor(QPalette::Base, Qt::white);
+        square.setColor(QPalette::Active, QPalette::Text, Qt::black);
+        square.setColor(QPalette::Inactive, QPalette::Text, Qt::black);
+        box->setPalette(square);
     }
 }
 

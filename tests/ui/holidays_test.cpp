@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "appearance/ui/appearance.h"
 #include "calendar/ui/day_colours.h"
 #include "holidays/ui/holidays_window.h"
 #include "main_window_fixture.h"
@@ -19,6 +20,7 @@ namespace {
 
 using testing::DataLine;
 using testing::MainWindowTest;
+using testing::TextColorOf;
 
 std::string HolidayFile(std::initializer_list<int> ticked) {
     std::string bytes;
@@ -114,6 +116,25 @@ TEST_F(HolidaysTest, FirstOpeningCreatesTheFileAndShowsTheDesign) {
     EXPECT_EQ(cal->holidaysWindow, window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(cal->findChildren<HolidaysWindow*>().size(), 1);
+}
+
+TEST_F(HolidaysTest, ColoursFollowTheSkinAndTicksReadOnDarkOnes) {
+    Open("", "", Dec(2009, 1));
+    const int navy = 0x400000;  // red + 256 green + 65536 blue
+    state->settings.backgroundColor.Set(navy);
+    state->settings.buttonsColor.Set(0x008000);
+    state->appearance = ContrastingTextColours(state->settings);
+    window->ApplyColours();
+    EXPECT_EQ(ToVbColor(window->palette().color(QPalette::Window)), navy);
+    EXPECT_EQ(TextColorOf(window->instructions), 0xFFFFFF);
+    EXPECT_EQ(TextColorOf(window->yearsValue), 0xFFFFFF);
+    EXPECT_EQ(ToVbColor(window->saveButton->palette().color(QPalette::Button)), 0x008000);
+    for (int h : {0, 19}) {
+        EXPECT_EQ(TextColorOf(Box(h)), 0xFFFFFF);
+        // The tick: black on a white square.
+        EXPECT_EQ(ToVbColor(Box(h)->palette().color(QPalette::Text)), 0);
+        EXPECT_EQ(ToVbColor(Box(h)->palette().color(QPalette::Base)), 0xFFFFFF);
+    }
 }
 
 TEST_F(HolidaysTest, ChristmasWithTwoPreviewDaysForOneYear) {

@@ -2,6 +2,8 @@
 // Test answers for the program's modal questions, a fixed today and an instant pause, plus a
 // temporary data folder.
 
+#include <QImage>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <deque>
 #include <string>
@@ -29,6 +31,11 @@ class TestServices : public Services {
     std::vector<ScopeQuestion> scopeQuestions;
     std::deque<std::optional<QColor>> colorAnswers;
     std::deque<std::optional<FontChoice>> fontAnswers;
+    PrintStatus printAnswer = PrintStatus::Printed;  // what the default printer does
+    std::vector<QImage> printedPages;
+    // When set, the default printer writes its pages to this PDF file (portrait unless the
+    // program turns it).
+    QString printerPdf;
 
     int Today() override { return today; }
     void Pause(int milliseconds) override { pausedMilliseconds += milliseconds; }
@@ -52,6 +59,15 @@ class TestServices : public Services {
         auto answer = colorAnswers.front();
         colorAnswers.pop_front();
         return answer;
+    }
+    PrintStatus PrintPage(const QImage& page) override {
+        printedPages.push_back(page);
+        if (printerPdf.isEmpty()) return printAnswer;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printerPdf);
+        printer.setPageOrientation(QPageLayout::Portrait);
+        return PrintLandscapePage(printer, page);
     }
     std::optional<FontChoice> ChooseFont(QWidget*, const FontChoice&) override {
         if (fontAnswers.empty()) return std::nullopt;
