@@ -122,7 +122,7 @@ BENCHMARK(WindowSearchPress)->Unit(benchmark::kMicrosecond);
 // over and turns grey.
 MonthlyStart MonthOfFile(Startup& startup, int which) {
     const CivilDate last = DateOf(std::stoi(startup.state().store.table().back().showDay));
-    return {which == 0 ? 1 : last.month, which == 0 ? 2000 : last.year, startup.state().Today,
+    return {which == 0 ? 1 : last.month, which == 0 ? 2000 : last.year, startup.state().today,
             startup.state().folder};
 }
 

@@ -84,7 +84,7 @@ void MainWindow::ConnectPanels() {
     connect(monthlyAction, &QAction::triggered, this, [this] {
         const Selection& sel = state_.selection;
         OpenMonthly(state_.store, state_.settings, state_.appearance, state_.services,
-                    {sel.SelectedMonth, sel.SelectedYear, state_.Today, state_.folder}, this);
+                    {sel.SelectedMonth, sel.SelectedYear, state_.today, state_.folder}, this);
     });
     connect(month, &MonthPanel::cellClicked, this, &MainWindow::SelectCell);
     connect(month, &MonthPanel::cellDoubleClicked, this, &MainWindow::StartReminder);
