@@ -7,8 +7,8 @@
 #include "app/program_state.h"
 #include "appearance/colours_in_effect.h"
 #include "calendar/ui/main_window.h"
+#include "platform/instance_lock.h"
 #include "platform/services.h"
-#include "platform/system.h"
 #include "popup/ui/popup_window.h"
 #include "store/day_number.h"
 #include "store/settings_file.h"
@@ -33,6 +33,7 @@ bool Startup::RunPopup() {
     // The pop-up follows the colours of the skin in effect, as the main window would set them.
     SetSkinColoursInEffect(state.settings);
     popup_ = std::make_unique<PopupWindow>(state.store, state.settings, services_, state.today);
+    popup_->SetSavesWarned(state.folderWarned);
     popup_->Start();
     if (popup_->finished()) return false;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -44,12 +45,25 @@ bool Startup::RunPopup() {
     return true;
 }
 
+bool Startup::EndWith(const std::string& message) {
+    services_.MessageBox(nullptr,
+                         QString::fromStdString(message) +
+                             QStringLiteral("\n\nNothing was changed, and Vestrino ends now. "
+                                            "Make the file readable and start Vestrino again."),
+                         MsgButtons::OK, MsgIcon::Exclamation);
+    return false;
+}
+
 bool Startup::Run(const QStringList& arguments) {
-    instance_ = std::make_unique<SingleInstance>(folder_);
-    if (!instance_->isFirst()) return false;
+    instance_ = std::make_unique<InstanceLock>(folder_.toStdString());
+    if (instance_->outcome() == LockOutcome::kLiveCopy) return false;
 
     state_ = std::make_unique<ProgramState>(folder_, services_);
     ProgramState& state = *state_;
+    state.folderWarned = instance_->outcome() != LockOutcome::kHeld;
+    // Reminders that cannot be read are never taken for none: nothing is written, not even
+    // the settings, and the user is told before the program ends.
+    if (const ReadResult data = state.store.ReadDataFile(); !data.ok) return EndWith(data.message);
     const int today = services_.Today();
     const CivilDate date = DateOf(today);
     state.selection.SelectedDay = date.day;
@@ -58,21 +72,26 @@ bool Startup::Run(const QStringList& arguments) {
     state.selection.CurrentRecord = 1;
 
     StartupSettings read = ReadSettingsAtStartup(folder_.toStdString(), today);
+    if (!read.read.ok) return EndWith(read.read.message);
     state.settings = read.settings;
     state.today = today;
-    ReportWrite(services_, nullptr, read.written);
+    // A folder that cannot be written is said once; the saves it makes fail are not repeated.
+    if (state.folderWarned)
+        services_.MessageBox(nullptr, QString::fromStdString(instance_->message()), MsgButtons::OK,
+                             MsgIcon::Exclamation);
+    else
+        ReportWrite(services_, nullptr, read.written);
     // A first run completes the settings file as the configuration's save would.
-    if (read.firstRun)
+    if (read.firstRun && !state.folderWarned)
         ReportWrite(services_, nullptr,
                     updateini(folder_.toStdString(), state.settings, !state.settings.ukDates));
 
     if (IsReminderRun(arguments)) return RunPopup();
 
-    state.store.ReadDataFile();
     cal_ = std::make_unique<MainWindow>(
         MainWindowState{state.folder, services_, state.store, state.settings, state.selection,
                         state.customCycle, state.appearance, state.today});
-    cal_->ReportWrite(state.store.BackupDataFile());
+    if (!state.folderWarned) cal_->ReportWrite(state.store.BackupDataFile());
     state.selection.SelectedCell = -1;
     state.selection.StartDay = DayNumber(date.year, date.month, date.day);
     cal_->ShowToday();

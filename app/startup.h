@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <memory>
+#include <string>
 
 #include "app/program_state.h"
 
@@ -11,7 +12,7 @@ namespace vestrino {
 
 class MainWindow;
 class PopupWindow;
-class SingleInstance;
+class InstanceLock;
 class Services;
 
 // True when the command line (the arguments after the program's name) asks for the pop-up.
@@ -22,8 +23,9 @@ class Startup {
     Startup(const QString& folder, Services& services);
     ~Startup();
     // Runs the start-up steps. Returns false when the program should end at once (a second
-    // copy, or a pop-up run with nothing to show); otherwise the main window or the pop-up is
-    // shown and the event loop runs. A pop-up run ends the loop on the pop-up's ended().
+    // copy, reminders or settings that cannot be read, or a pop-up run with nothing to show);
+    // otherwise the main window or the pop-up is shown and the event loop runs. A pop-up run
+    // ends the loop on the pop-up's ended().
     bool Run(const QStringList& arguments);
     MainWindow* mainWindow() const { return cal_.get(); }
     // The pop-up of a pop-up run; null in a normal run.
@@ -32,10 +34,12 @@ class Startup {
 
   private:
     bool RunPopup();
+    // Tells the user why the program cannot go on; false, for Run to return.
+    bool EndWith(const std::string& message);
 
     QString folder_;
     Services& services_;
-    std::unique_ptr<SingleInstance> instance_;
+    std::unique_ptr<InstanceLock> instance_;
     std::unique_ptr<ProgramState> state_;
     std::unique_ptr<MainWindow> cal_;
     std::unique_ptr<PopupWindow> popup_;

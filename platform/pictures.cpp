@@ -11,6 +11,9 @@
 namespace vestrino {
 namespace {
 
+constexpr int kMostPictureMegabytes = 8;
+constexpr int kLargestPictureSide = 2048;
+
 std::optional<QImage> DecodeRaster(const QByteArray& bytes) {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -20,6 +23,12 @@ std::optional<QImage> DecodeRaster(const QByteArray& bytes) {
     if (format != "bmp" && format != "jpeg") return std::nullopt;
     buffer.seek(0);
     QImageReader reader(&buffer, format);
+    // A header may claim any size; a window background needs a few megabytes at most.
+    reader.setAllocationLimit(kMostPictureMegabytes);
+    const QSize size = reader.size();
+    if (size.isValid() &&
+        (size.width() > kLargestPictureSide || size.height() > kLargestPictureSide))
+        return std::nullopt;
     QImage image = reader.read();
     if (image.isNull()) return std::nullopt;
     return image;
@@ -41,6 +50,8 @@ QString FindFileIgnoringCase(const QString& path) {
 PictureLoad LoadPictureChecked(const QString& path, QPixmap& out) {
     const QString found = FindFileIgnoringCase(path);
     if (found.isEmpty()) return PictureLoad::Missing;
+    // Only a plain file: opening a FIFO would wait for ever.
+    if (!QFileInfo(found).isFile()) return PictureLoad::NotAPicture;
     QFile file(found);
     if (!file.open(QIODevice::ReadOnly)) return PictureLoad::NotAPicture;
     const QByteArray bytes = file.readAll();

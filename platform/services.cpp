@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QTimer>
+#include <cstdio>
 
 #include "store/day_number.h"
 
@@ -31,6 +32,8 @@ void Services::Pause(int milliseconds) {
 
 int Services::MessageBox(QWidget* parent, const QString& text, MsgButtons buttons, MsgIcon icon,
                          const QString& title) {
+    // Warnings also go to the standard error, for a start from a terminal or a login script.
+    if (icon == MsgIcon::Exclamation) std::fprintf(stderr, "Vestrino: %s\n", qPrintable(text));
     QMessageBox box(parent);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);

@@ -23,13 +23,6 @@ bool DisplayAvailable() {
     return true;
 }
 
-SingleInstance::SingleInstance(const QString& folder)
-    : lock_(std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral(".vestrino.lock")))) {
-    // A lock whose process is gone counts as stale and is removed by tryLock.
-    lock_->setStaleLockTime(0);
-    locked_ = lock_->tryLock(0);
-}
-
 void InstallFontSubstitutes() {
     const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);

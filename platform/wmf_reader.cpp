@@ -18,9 +18,16 @@ namespace {
 using wmf::DoubleWord;
 using wmf::Word;
 
-// Large enough for any window background, small enough that a damaged header
-// cannot ask for a huge image.
-constexpr int kLargestSide = 4096;
+// Large enough for the background of any of our windows, small enough that a damaged or
+// crafted header cannot ask for a huge image.
+constexpr int kLargestWidth = 1024;
+constexpr int kLargestHeight = 768;
+// How much drawing one picture may ask for: records, polygon corners, and painted area as
+// canvases' worth of pixels. Our skins use a small part of each; a file past any of them is
+// refused at once instead of keeping the window from opening.
+constexpr int kMostRecords = 20000;
+constexpr std::size_t kMostCorners = 100000;
+constexpr double kMostCanvasesPainted = 48;
 
 QColor FromColorRef(std::uint32_t ref) {
     return QColor(static_cast<int>(ref & 0xFF), static_cast<int>((ref >> 8) & 0xFF),
@@ -62,8 +69,9 @@ class Player {
         if (right <= left || bottom <= top || unitsPerInch == 0) return false;
         width_ = static_cast<int>(std::lround((right - left) * 96.0 / unitsPerInch));
         height_ = static_cast<int>(std::lround((bottom - top) * 96.0 / unitsPerInch));
-        if (width_ < 1 || height_ < 1 || width_ > kLargestSide || height_ > kLargestSide)
+        if (width_ < 1 || height_ < 1 || width_ > kLargestWidth || height_ > kLargestHeight)
             return false;
+        areaLeft_ = kMostCanvasesPainted * width_ * height_;
         window_ = QRect(left, top, right - left, bottom - top);
 
         const std::uint8_t* h = data_ + wmf::kPlaceableHeaderBytes;
@@ -82,9 +90,25 @@ class Player {
         return true;
     }
 
+    // Takes the work of painting `box` (in the window's units) out of the budget: the pixels
+    // it covers on the canvas, its outline's width included, a pixel's worth for the record
+    // itself, and for a polygon each corner's edge met on every (smoothed) row it spans.
+    // False once the budget is spent.
+    bool Spend(const QPainter& painter, QRectF box, std::size_t corners = 0) {
+        const qreal pen = painter.pen().style() == Qt::NoPen ? 0 : painter.pen().widthF();
+        box.adjust(-pen, -pen, pen, pen);
+        const QRectF onCanvas =
+            painter.combinedTransform().mapRect(box).intersected(QRectF(0, 0, width_, height_));
+        areaLeft_ -= 1 + onCanvas.width() * onCanvas.height() +
+                     4.0 * static_cast<double>(corners) * onCanvas.height();
+        cornersLeft_ = corners > cornersLeft_ ? 0 : cornersLeft_ - corners;
+        return areaLeft_ > 0 && cornersLeft_ > 0;
+    }
+
     bool PlayRecords(QPainter& painter) {
         std::size_t at = wmf::kHeadersBytes;
-        while (at + 6 <= end_) {
+        for (int records = 0; at + 6 <= end_; ++records) {
+            if (records > kMostRecords) return false;
             const std::uint64_t words = DoubleWord(data_ + at);
             const std::uint16_t function = Word(data_ + at + 4);
             if (words < 3 || words * 2 > end_ - at) return false;
@@ -126,7 +150,10 @@ class Player {
             case wmf::kRectangle:
             case wmf::kEllipse: {
                 if (params_.size() != 4) return false;
-                const QRectF box(QPointF(params_[3], params_[2]), QPointF(params_[1], params_[0]));
+                const QRectF box =
+                    QRectF(QPointF(params_[3], params_[2]), QPointF(params_[1], params_[0]))
+                        .normalized();
+                if (!Spend(painter, box)) return false;
                 if (function == wmf::kRectangle)
                     painter.drawRect(box.normalized());
                 else
@@ -141,6 +168,7 @@ class Player {
                 polygon.reserve(static_cast<qsizetype>(count));
                 for (std::size_t i = 0; i < count; ++i)
                     polygon << QPointF(params_[1 + 2 * i], params_[2 + 2 * i]);
+                if (!Spend(painter, polygon.boundingRect(), count)) return false;
                 painter.drawPolygon(polygon, Qt::OddEvenFill);
                 return true;
             }
@@ -199,6 +227,8 @@ class Player {
     std::size_t end_ = 0;
     int width_ = 0;
     int height_ = 0;
+    double areaLeft_ = 0;
+    std::size_t cornersLeft_ = kMostCorners;
     QRect window_;
     std::vector<GdiObject> objects_;
     std::vector<std::int16_t> params_;

@@ -11,7 +11,8 @@ namespace vestrino {
 bool LooksLikeWmf(const QByteArray& bytes);
 
 // Draws the metafile at its placeable header's size. Anything outside the records we
-// write, and any malformed or truncated record, gives nothing.
+// write, any malformed or truncated record, a canvas larger than 1024 x 768 and a file that
+// asks for far more drawing than a window background needs give nothing.
 std::optional<QImage> RenderWmf(const QByteArray& bytes);
 
 }  // namespace vestrino

@@ -39,6 +39,20 @@ std::string FileNameOf(const std::string& path) {
     return fs::path(path).filename().string();
 }
 
+// The file a write to `path` must replace: a symbolic link is followed to its target (which
+// need not exist yet), so that the link stays and the target gets the new bytes.
+fs::path WriteTarget(const std::string& path) {
+    fs::path at(path);
+    std::error_code ec;
+    // The system gives up on chains longer than this too.
+    for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(at, ec)); ++hops) {
+        const fs::path next = fs::read_symlink(at, ec);
+        if (ec) break;
+        at = next.is_absolute() ? next : at.parent_path() / next;
+    }
+    return at;
+}
+
 }  // namespace
 
 std::string ResolveFilePath(const std::string& folder, std::string_view name) {
@@ -62,20 +76,29 @@ long long FileLength(const std::string& path) {
 }
 
 void CreateIfMissing(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0666);
+    // O_EXCL: whatever exists is left alone, and a FIFO is never opened (it would wait).
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) ::close(fd);
 }
 
 ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::string* error) {
     bytes.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY);
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return ReadStatus::kMissing;
         if (error) *error = Reason(errno);
         return ReadStatus::kFailed;
     }
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const bool folder = S_ISDIR(st.st_mode);
+        if (error) *error = folder ? "it is a folder, not a file" : "it is not a plain file";
+        ::close(fd);
+        return ReadStatus::kFailed;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
     char buffer[1 << 16];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -93,12 +116,20 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::strin
     return ReadStatus::kRead;
 }
 
+std::string CannotReadMessage(const std::string& path, const std::string& reason) {
+    return "Vestrino cannot read " + path + ": " + reason + ".";
+}
+
 WriteResult WriteFileAtomically(const std::string& folder, std::string_view name,
                                 std::string_view bytes) {
     const WriterCalls& calls = ActiveCalls();
-    const std::string target = ResolveFilePath(folder, name);
-    const std::string shownName = FileNameOf(target);
-    const std::string temp = (fs::path(folder) / ("." + shownName + ".saving")).string();
+    const std::string shownName = FileNameOf(ResolveFilePath(folder, name));
+    // The new bytes are renamed over the file in its own folder: a rename cannot cross
+    // file systems, and a link to a file elsewhere must keep pointing at it.
+    const fs::path targetPath = WriteTarget(ResolveFilePath(folder, name));
+    const std::string target = targetPath.string();
+    const std::string temp =
+        (targetPath.parent_path() / ("." + targetPath.filename().string() + ".saving")).string();
 
     const int fd = calls.open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
     if (fd < 0) return Failed(shownName, Reason(errno));

@@ -19,8 +19,17 @@ long long FileLength(const std::string& path);
 void CreateIfMissing(const std::string& path);
 
 enum class ReadStatus { kRead, kMissing, kFailed };
-// Reads the whole file into `bytes`; `error` names the reason on kFailed.
+// Reads the whole file into `bytes`; `error` names the reason on kFailed. Anything but a
+// plain file (a folder, a FIFO, a device) fails at once, without waiting on it.
 ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::string* error = nullptr);
+
+struct ReadResult {
+    bool ok = true;
+    std::string message;  // which file cannot be read and why; empty when ok
+};
+
+// "Vestrino cannot read <path>: <reason>."
+std::string CannotReadMessage(const std::string& path, const std::string& reason);
 
 struct WriteResult {
     bool ok = true;

@@ -178,12 +178,18 @@ void ReminderStore::NoteLoaded(size_t fileLength) {
     dataFileLength_ = table_.empty() ? 0 : static_cast<long long>(fileLength);
 }
 
-void ReminderStore::ReadDataFile() {
+ReadResult ReminderStore::ReadDataFile() {
     const std::string path = DataPath();
     CreateIfMissing(path);
     std::string bytes;
-    if (ReadWholeFile(path, bytes) != ReadStatus::kRead) bytes.clear();
+    std::string error;
+    if (ReadWholeFile(path, bytes, &error) == ReadStatus::kFailed) {
+        lastReadOk_ = false;
+        return {false, CannotReadMessage(path, error)};
+    }
+    lastReadOk_ = true;
     LoadBothTables(SplitDataLines(bytes), bytes.size());
+    return {};
 }
 
 int ReminderStore::CountDataLines() const {
@@ -193,7 +199,7 @@ int ReminderStore::CountDataLines() const {
 }
 
 WriteResult ReminderStore::BackupDataFile() const {
-    if (FileLength(DataPath()) <= 0) return {};
+    if (!lastReadOk_ || table_.empty() || FileLength(DataPath()) <= 0) return {};
     return WriteFileAtomically(folder_, kBackupFileName, FormatLines(table_).bytes);
 }
 
@@ -206,12 +212,12 @@ WriteResult ReminderStore::SortDataFile() {
 
     const SortedLines file(SplitDataLines(bytes), nullptr);
     // A file already in order, with its line ends as written, is left alone.
-    if (file.Text() != bytes) {
-        WriteResult result = WriteFileAtomically(folder_, kDataFileName, file.Text());
-        if (!result.ok) return result;
-    }
+    WriteResult result;
+    if (file.Text() != bytes) result = WriteFileAtomically(folder_, kDataFileName, file.Text());
+    // The lines are put in order in memory even when the file could not be: whoever reads
+    // the table next relies on that order.
     LoadUntrimmed(file.lines, static_cast<long long>(file.Text().size()));
-    return {};
+    return result;
 }
 
 WriteResult ReminderStore::AppendLines(const std::vector<Record>& newLines) {

@@ -29,14 +29,20 @@ class ReminderStore {
     long long dataFileLength() const { return dataFileLength_; }
 
     // Creates the file empty if it is missing (silently, if that fails) and loads both tables
-    // with trimmed fields. An empty or unreadable file leaves both tables empty.
-    void ReadDataFile();
+    // with trimmed fields; an empty file leaves both tables empty. A file that cannot be read
+    // (no permission, a folder, a FIFO, an I/O error) is never taken for an empty one: the
+    // tables stay as they were and the result says which file and why.
+    ReadResult ReadDataFile();
+    // False from a failed ReadDataFile until the next one that succeeds.
+    bool lastReadOk() const { return lastReadOk_; }
     // Number of lines in the file as it stands.
     int CountDataLines() const;
-    // Writes the table to vestrino.bak; nothing when the data file is empty.
+    // Writes the table to vestrino.bak; nothing when the data file is empty or the last read
+    // failed, so a backup is never replaced by an empty or failed read.
     WriteResult BackupDataFile() const;
     // Puts the file in order and loads the table with its fields as the file holds them
-    // (untrimmed); loadedTable() is left as it was.
+    // (untrimmed); loadedTable() is left as it was. When the file cannot be written, the
+    // table is still loaded in order and the result says why the file was not.
     WriteResult SortDataFile();
 
     // Adds lines to the file, puts it in order and loads both tables, in one write. Refused,
@@ -68,6 +74,7 @@ class ReminderStore {
     ReminderTable loadedTable_;
     int recordCount_ = 0;
     long long dataFileLength_ = 0;
+    bool lastReadOk_ = true;
 };
 
 }  // namespace vestrino

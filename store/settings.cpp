@@ -10,6 +10,7 @@ namespace {
 constexpr int kDefaultBackground = 13560831;  // &HCEEBFF
 constexpr int kDefaultShapes = 9752575;       // &H94CFFF
 constexpr int kSkinCount = 16;
+constexpr int kWhiteColour = 0xFFFFFF;
 
 std::string_view TrimBlanks(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -82,9 +83,36 @@ void TakeLine(const std::vector<std::string>& lines, size_t number, SettingValue
     if (parse(text, value)) setting.SetWithText(value, text);
 }
 
-bool ParseSkin(std::string_view text, int& value) {
-    // An index past the skins has no skin to show; it counts as not converting.
-    return ParseWhole(text, value) && value >= 0 && value < kSkinCount;
+// A whole number outside [low, high] counts as one that does not convert: the setting keeps
+// its first-run default, and nothing later has to guard against it.
+template <int low, int high>
+bool ParseWithin(std::string_view text, int& value) {
+    int number = 0;
+    if (!ParseWhole(text, number) || number < low || number > high) return false;
+    value = number;
+    return true;
+}
+
+constexpr auto ParseDay = ParseWithin<kFirstSettingsDay, kLastSettingsDay>;
+constexpr auto ParseShowCount = ParseWithin<0, kMostShowings>;
+constexpr auto ParseBootShowCount = ParseWithin<1, kMostShowings>;
+constexpr auto ParsePreviewDays = ParseWithin<0, kMostDefaultPreviewDays>;
+// An index past the skins has no skin to show.
+constexpr auto ParseSkin = ParseWithin<0, kSkinCount - 1>;
+
+bool ParseColourInRange(std::string_view text, int& value) {
+    int colour = 0;
+    if (!ParseColour(text, colour) || colour < 0 || colour > kWhiteColour) return false;
+    value = colour;
+    return true;
+}
+
+bool ParseFontSizeInRange(std::string_view text, double& value) {
+    double size = 0;
+    if (!ParseFontSize(text, size) || size < kSmallestFontSize || size > kLargestFontSize)
+        return false;
+    value = size;
+    return true;
 }
 
 bool TakeText(std::string_view text, std::string& value) {
@@ -152,26 +180,26 @@ Settings FirstRunSettings(int today) {
 
 Settings SettingsFromLines(const std::vector<std::string>& lines, int today) {
     Settings s = FirstRunSettings(today);
-    TakeLine(lines, 1, s.previousPopupDay, ParseWhole);
-    TakeLine(lines, 2, s.lastPopupDay, ParseWhole);
-    TakeLine(lines, 3, s.popupCountDay, ParseWhole);
-    TakeLine(lines, 4, s.popupShowCount, ParseWhole);
+    TakeLine(lines, 1, s.previousPopupDay, ParseDay);
+    TakeLine(lines, 2, s.lastPopupDay, ParseDay);
+    TakeLine(lines, 3, s.popupCountDay, ParseDay);
+    TakeLine(lines, 4, s.popupShowCount, ParseShowCount);
     TakeLine(lines, 5, s.dateFormat, TakeText);
     s.ukDates = s.dateFormat.text() != kUsaDateFormat;
-    TakeLine(lines, 6, s.bootShowCount, ParseWhole);
-    TakeLine(lines, 7, s.defaultPreviewDays, ParseWhole);
+    TakeLine(lines, 6, s.bootShowCount, ParseBootShowCount);
+    TakeLine(lines, 7, s.defaultPreviewDays, ParsePreviewDays);
     TakeLine(lines, 8, s.skinIndex, ParseSkin);
-    TakeLine(lines, 9, s.backgroundColor, ParseColour);
-    TakeLine(lines, 10, s.shapesColor, ParseColour);
-    TakeLine(lines, 11, s.buttonsColor, ParseColour);
-    TakeLine(lines, 12, s.customBackgroundColor, ParseColour);
-    TakeLine(lines, 13, s.customShapesColor, ParseColour);
-    TakeLine(lines, 14, s.customButtonsColor, ParseColour);
+    TakeLine(lines, 9, s.backgroundColor, ParseColourInRange);
+    TakeLine(lines, 10, s.shapesColor, ParseColourInRange);
+    TakeLine(lines, 11, s.buttonsColor, ParseColourInRange);
+    TakeLine(lines, 12, s.customBackgroundColor, ParseColourInRange);
+    TakeLine(lines, 13, s.customShapesColor, ParseColourInRange);
+    TakeLine(lines, 14, s.customButtonsColor, ParseColourInRange);
     TakeLine(lines, 15, s.userFontName, TakeText);
-    TakeLine(lines, 16, s.userFontSize, ParseFontSize);
+    TakeLine(lines, 16, s.userFontSize, ParseFontSizeInRange);
     TakeLine(lines, 17, s.userFontBold, ParseYesNo);
     TakeLine(lines, 18, s.userFontItalic, ParseYesNo);
-    TakeLine(lines, 19, s.userFontColor, ParseColour);
+    TakeLine(lines, 19, s.userFontColor, ParseColourInRange);
     return s;
 }
 

@@ -80,7 +80,18 @@ inline constexpr double kDefaultFontSize = 8.25;
 // and the main window's font.
 Settings FirstRunSettings(int today);
 
-// Values from the lines of the file. A missing line, or one whose value does not convert,
+// The values a settings line may hold. Day numbers run from 30 December 1899 to 31 December
+// 9999, so the pop-up's differences of days stay far inside an int.
+inline constexpr int kFirstSettingsDay = 0;
+inline constexpr int kLastSettingsDay = 2958465;
+inline constexpr int kMostShowings = 500;
+inline constexpr int kMostDefaultPreviewDays = 30;
+// The font dialog offers sizes 6 to 10.
+inline constexpr double kSmallestFontSize = 6;
+inline constexpr double kLargestFontSize = 10;
+
+// Values from the lines of the file. A missing line, or one whose value does not convert or
+// lies outside the values above (a skin 0..15, a colour 0..&HFFFFFF, a boot count 1..500),
 // gives that value's first-run default.
 Settings SettingsFromLines(const std::vector<std::string>& lines, int today);
 

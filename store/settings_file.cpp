@@ -28,11 +28,8 @@ std::string FileLineOr(const std::vector<std::string>& fileLines, size_t number,
 
 }  // namespace
 
-std::vector<std::string> ReadSettingsLines(const std::string& folder) {
-    std::string bytes;
+std::vector<std::string> SplitSettingsLines(const std::string& bytes) {
     std::vector<std::string> lines;
-    if (ReadWholeFile(ResolveFilePath(folder, kSettingsFileName), bytes) != ReadStatus::kRead)
-        return lines;
     size_t start = 0;
     while (start < bytes.size()) {
         size_t end = bytes.find('\n', start);
@@ -46,11 +43,24 @@ std::vector<std::string> ReadSettingsLines(const std::string& folder) {
     return lines;
 }
 
+std::vector<std::string> ReadSettingsLines(const std::string& folder) {
+    std::string bytes;
+    if (ReadWholeFile(ResolveFilePath(folder, kSettingsFileName), bytes) != ReadStatus::kRead)
+        return {};
+    return SplitSettingsLines(bytes);
+}
+
 StartupSettings ReadSettingsAtStartup(const std::string& folder, int today) {
     StartupSettings result;
-    const long long length = FileLength(ResolveFilePath(folder, kSettingsFileName));
-    if (length > 0) {
-        result.settings = SettingsFromLines(ReadSettingsLines(folder), today);
+    const std::string path = ResolveFilePath(folder, kSettingsFileName);
+    std::string bytes;
+    std::string error;
+    if (ReadWholeFile(path, bytes, &error) == ReadStatus::kFailed) {
+        result.read = {false, CannotReadMessage(path, error)};
+        return result;
+    }
+    if (!bytes.empty()) {
+        result.settings = SettingsFromLines(SplitSettingsLines(bytes), today);
         return result;
     }
     // First run: the defaults go to the file, with the size of the main window's font

@@ -12,6 +12,9 @@ namespace vestrino {
 
 inline constexpr char kSettingsFileName[] = "vestrino.ini";
 
+// The lines of the settings file's text, without their line ends.
+std::vector<std::string> SplitSettingsLines(const std::string& bytes);
+
 // The lines of the settings file as they stand (without line ends); empty when the file is
 // missing, empty or unreadable.
 std::vector<std::string> ReadSettingsLines(const std::string& folder);
@@ -22,6 +25,9 @@ struct StartupSettings {
     // configuration dialog's save step once.
     bool firstRun = false;
     WriteResult written;  // the first-run write; ok when nothing was written
+    // A file that exists but cannot be read: nothing was written, and the program must not
+    // go on to write defaults over the user's settings.
+    ReadResult read;
 };
 
 // The start-up read. `today` gives the first-run day numbers and the defaults of lines 1-3.

@@ -177,9 +177,12 @@ void MainWindow::PurgeOldLines() {
     WriteResult result;
     {
         Hourglass hourglass;
-        state_.store.ReadDataFile();
-        // The kept lines stay in the order the file had them.
-        result = state_.store.Rewrite(PurgeOldReminders(state_.store.table(), state_.today), false);
+        // Lines that cannot be read now are not purged down to nothing.
+        if (const ReadResult read = state_.store.ReadDataFile(); !read.ok)
+            result = {false, read.message};
+        else  // The kept lines stay in the order the file had them.
+            result =
+                state_.store.Rewrite(PurgeOldReminders(state_.store.table(), state_.today), false);
         entry->setButton->setEnabled(false);
         browser->editButton->setPressed(false);
     }

@@ -78,12 +78,15 @@ void PopupWindow::Start() {
     const PopupPlan plan = PlanPopup(store_, settings_, today_);
     if (plan.noData) return End();
     settings_ = plan.settings;
-    ReportWrite(services_, this, RewriteSettingsAfterPopup(store_.folder(), settings_, today_));
+    // In a folder the user was already told cannot be written, the pop-up's own saves are
+    // not tried or said again; the lines are still put in order in memory.
+    if (!savesWarned_)
+        ReportWrite(services_, this, RewriteSettingsAfterPopup(store_.folder(), settings_, today_));
     ApplyUserFont();
     if (!plan.show) return End();
 
     DueLines lines = LoadDueLines(store_, today_, plan.daysSinceLastPopup);
-    ReportWrite(services_, this, lines.sorted);
+    if (!savesWarned_) ReportWrite(services_, this, lines.sorted);
     dueList_ = std::move(lines.due);
     if (dueList_.empty()) return End();
     dueIndex_ = 0;
@@ -150,7 +153,8 @@ void PopupWindow::DeleteShown() {
     if (finished_) return;  // closed during the pause
 
     store.ReadDataFile();
-    ReportWrite(services_, this, store.SortDataFile());
+    const WriteResult sorted = store.SortDataFile();
+    if (!savesWarned_) ReportWrite(services_, this, sorted);
     ShowNext();
 }
 

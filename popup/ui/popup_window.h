@@ -31,6 +31,8 @@ class PopupWindow : public QWidget {
     // the first line. Ends the run (without the window being shown) when there is no data,
     // when this start-up is past the day's showings, or when nothing is due.
     void Start();
+    // The user was told at start-up that the data folder cannot take saves.
+    void SetSavesWarned(bool warned) { savesWarned_ = warned; }
     // Shows the next line of the due list, or ends the run after the last.
     void ShowNext();
     void Next();
@@ -72,6 +74,7 @@ class PopupWindow : public QWidget {
     int dueIndex_ = 0;
     QPixmap picture_;
     bool finished_ = false;
+    bool savesWarned_ = false;
 };
 
 }  // namespace vestrino

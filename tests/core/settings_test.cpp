@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 
 #include "store/settings_file.h"
 #include "tests/core/temp_folder.h"
@@ -145,6 +146,72 @@ TEST(SettingsFile, ShortFilesAndGarbageGiveTheFirstRunValues) {
     EXPECT_FALSE(read.firstRun);
     ASSERT_TRUE(updateini(folder.path(), read.settings, false).ok);
     EXPECT_EQ(ReadSettingsLines(folder.path()).size(), 19u);
+}
+
+// Each value is taken only inside its range; outside it the line counts as unconvertible and
+// gives the first-run value, so nothing later meets a day, count or colour it cannot handle.
+TEST(SettingsFile, ValuesOutsideTheirRangeGiveTheFirstRunValue) {
+    struct Case {
+        size_t line;
+        std::string text;
+        bool taken;
+    };
+    const std::vector<Case> cases = {
+        {1, "0", true},
+        {1, "-1", false},
+        {2, "2958465", true},
+        {2, "2958466", false},
+        {2, "-2147483648", false},
+        {3, "2147483647", false},
+        {4, "0", true},
+        {4, "500", true},
+        {4, "501", false},
+        {4, "-5", false},
+        {6, " 1 ", true},
+        {6, " 500 ", true},
+        {6, " 0 ", false},
+        {6, "-3", false},
+        {6, "501", false},
+        {7, " 0 ", true},
+        {7, " 30 ", true},
+        {7, "31", false},
+        {7, "-1", false},
+        {8, " 15 ", true},
+        {8, "16", false},
+        {8, "-1", false},
+        {9, "&HFFFFFF", true},
+        {9, "16777215", true},
+        {9, "16777216", false},
+        {9, "&H1000000", false},
+        {9, "-1", false},
+        {14, "&HFFFFFFFF", false},
+        {16, "6", true},
+        {16, "10", true},
+        {16, "5.99", false},
+        {16, "10.5", false},
+        {16, "1e308", false},
+        {19, "&HFFFFFF", true},
+        {19, "-16777216", false},
+    };
+    const std::vector<std::string> defaults = FirstRunSettings(kToday).Lines();
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = UsedFile();
+        lines[c.line - 1] = c.text;
+        const std::vector<std::string> read = SettingsFromLines(lines, kToday).Lines();
+        EXPECT_EQ(read[c.line - 1], c.taken ? c.text : defaults[c.line - 1])
+            << "line " << c.line << " holding \"" << c.text << "\"";
+    }
+}
+
+TEST(SettingsFile, AFileThatCannotBeReadIsNeverTakenForAFirstRun) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder.File("vestrino.ini"));
+    const StartupSettings read = ReadSettingsAtStartup(folder.path(), kToday);
+    EXPECT_FALSE(read.read.ok);
+    EXPECT_FALSE(read.firstRun);
+    EXPECT_EQ(read.read.message, "Vestrino cannot read " + folder.File("vestrino.ini") +
+                                     ": it is a folder, not a file.");
+    EXPECT_TRUE(std::filesystem::is_directory(folder.File("vestrino.ini")));
 }
 
 TEST(SettingsFile, UpdateiniKeepsLinesOneToFourByteForByte) {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QMouseEvent>
 #include <QSysInfo>
 
 #include "calendar/ui/main_window.h"
+#include "platform/instance_lock.h"
 #include "store/day_number.h"
 #include "test_services.h"
 
@@ -83,6 +85,75 @@ TEST_F(StartupTest, ALockLeftByACrashedRunDoesNotBlockTheNextStart) {
     folder.write(".vestrino.lock", "999999\nvestrino\n" + host + "\n");
     Startup startup(folder.path(), services);
     EXPECT_TRUE(startup.Run({}));
+}
+
+// Reminders that cannot be read end both runs with a message, before anything is written.
+TEST_F(StartupTest, UnreadableRemindersEndTheRunWithAMessageAndWriteNothing) {
+    for (const QStringList& arguments : {QStringList{}, QStringList{"reminder"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        DataFolder bad(DataFolder::Contents::Empty);
+        ASSERT_TRUE(QDir(bad.path()).mkdir(QStringLiteral("vestrino.dat")));
+        TestServices answers;
+        answers.today = services.today;
+        Startup startup(bad.path(), answers);
+        EXPECT_FALSE(startup.Run(arguments));
+        EXPECT_EQ(startup.mainWindow(), nullptr);
+        ASSERT_EQ(answers.messages.size(), 1u);
+        EXPECT_TRUE(answers.messages[0].text.startsWith(
+            QStringLiteral("Vestrino cannot read ") + bad.path() +
+            QStringLiteral("/vestrino.dat: it is a folder, not a file.")))
+            << answers.messages[0].text.toStdString();
+        EXPECT_FALSE(bad.exists("vestrino.ini"));
+        EXPECT_FALSE(bad.exists("vestrino.bak"));
+    }
+}
+
+TEST(LockText, OnlyALiveCopyOnThisHostCounts) {
+    const auto runs = [](long long pid) { return pid == 4242; };
+    struct Case {
+        std::string text;
+        bool live;
+    };
+    const std::vector<Case>
+        cases =
+            {
+                {"4242\nvestrino\nhere\n", true},
+                {"4242\nvestrino\nhere", true},
+                {"", false},
+                {"\x01garbage\xff", false},
+                {"4242\nvestrino\nelsewhere\n", false},  // another host: cannot be checked
+                {"999\nvestrino\nhere\n", false},        // the process is gone
+                {"4242\nsomething\nhere\n", false},      // the id now belongs to another program
+                {"77\nvestrino\nhere\n", false},         // this copy's own id
+                {"-4242\nvestrino\nhere\n", false},
+                {"4242x\nvestrino\nhere\n", false},
+            };
+    for (const Case& c : cases)
+        EXPECT_EQ(LockTextShowsLiveCopy(c.text, "here", 77, runs), c.live) << c.text;
+}
+
+// The lock is the system's: any lock file nobody holds is taken over, whatever it says.
+TEST_F(StartupTest, LockFilesNobodyHoldsAreTakenOver) {
+    const std::string host = QSysInfo::machineHostName().toStdString();
+    for (const std::string& text :
+         {std::string(), std::string("garbage\n\x01"), "1\nvestrino\n" + host + "\n",
+          std::string("1\nvestrino\nfaraway\n")}) {
+        folder.write(".vestrino.lock", text);
+        InstanceLock lock(folder.path().toStdString());
+        EXPECT_EQ(lock.outcome(), LockOutcome::kHeld) << text;
+    }
+    EXPECT_FALSE(folder.exists(".vestrino.lock"));  // gone with its last holder
+}
+
+TEST_F(StartupTest, ALockThatCannotBeMadeIsSaidAndTheWindowStillOpens) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral(".vestrino.lock")));
+    Startup startup(folder.path(), services);
+    ASSERT_TRUE(startup.Run({}));
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_TRUE(services.messages[0].text.startsWith(
+        QStringLiteral("Vestrino cannot lock its data folder ") + folder.path() +
+        QStringLiteral(": ")))
+        << services.messages[0].text.toStdString();
 }
 
 void PressOn(QWidget* widget, int x, int y) {

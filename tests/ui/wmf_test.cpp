@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <functional>
 #include <vector>
 
 #include "platform/wmf_format.h"
@@ -146,6 +147,64 @@ TEST(Wmf, WriterReusesFreedSlots) {
     const std::vector<std::uint8_t> file = w.Finish();
     EXPECT_EQ(file[wmf::kPlaceableHeaderBytes + 10], 2);
     EXPECT_TRUE(RenderWmf(Bytes(file)));
+}
+
+}  // namespace
+}  // namespace vestrino
+
+namespace vestrino {
+namespace {
+
+// A canvas of `width` x `height` pixels filled by `draw`.
+QByteArray Crafted(int width, int height, const std::function<void(wmf::Writer&)>& draw) {
+    wmf::Writer w({0, 0, static_cast<std::int16_t>(width), static_cast<std::int16_t>(height), 96});
+    w.Select(w.CreateBrush(wmf::ColorRef(200, 10, 10)));
+    draw(w);
+    return Bytes(w.Finish());
+}
+
+// Files that would keep the main window from opening for minutes are refused outright; the
+// same drawing on a modest scale still plays.
+TEST(Wmf, FilesAskingForFarTooMuchDrawingAreRefused) {
+    const auto ellipses = [](int count, int width, int height) {
+        return [=](wmf::Writer& w) {
+            for (int i = 0; i < count; ++i) w.Ellipse(0, 0, width, height);
+        };
+    };
+    std::vector<wmf::Point> star;
+    for (int i = 0; i < 16000; ++i)
+        star.push_back(
+            {static_cast<std::int16_t>(i % 2 ? 570 : 0), static_cast<std::int16_t>(i % 360)});
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool plays;
+    };
+    const std::vector<Case> cases = {
+        {"4000 x 4000 canvas", Crafted(4000, 4000, ellipses(1, 4000, 4000)), false},
+        {"1000 full-size ellipses", Crafted(1024, 768, ellipses(1000, 1024, 768)), false},
+        {"40 full-size ellipses", Crafted(570, 360, ellipses(40, 570, 360)), true},
+        {"30,000 small rectangles",
+         Crafted(570, 360,
+                 [](wmf::Writer& w) {
+                     for (int i = 0; i < 30000; ++i) w.Rectangle(1, 1, 2, 2);
+                 }),
+         false},
+        {"a thick pen on every ellipse",
+         Crafted(570, 360,
+                 [](wmf::Writer& w) {
+                     w.Select(w.CreatePen(wmf::ColorRef(0, 0, 0), 30000));
+                     for (int i = 0; i < 100; ++i) w.Ellipse(0, 0, 1, 1);
+                 }),
+         false},
+        {"polygons of 16,000 corners",
+         Crafted(570, 360,
+                 [&](wmf::Writer& w) {
+                     for (int i = 0; i < 10; ++i) w.Polygon(star);
+                 }),
+         false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RenderWmf(c.bytes).has_value(), c.plays) << c.what;
 }
 
 }  // namespace
