@@ -13,6 +13,7 @@
 #include "appearance/ui/appearance.h"
 #include "appearance/ui/skin_button.h"
 #include "platform/colors.h"
+#include "platform/help_key.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
 #include "store/settings_file.h"
@@ -72,6 +73,7 @@ ConfigurationWindow::ConfigurationWindow(Settings& settings, const AppearanceSta
       services_(services),
       folder_(folder) {
     setWindowTitle(kCaption);
+    GiveHelpKey(this, QStringLiteral("configuration"));
     setFont(DesignFont(8.25));
     surface_ = new QWidget(this);
     surface_->setFixedSize(Twips(8550), Twips(5400));
@@ -195,6 +197,7 @@ void ConfigurationWindow::ConnectControls() {
     connect(ukDatesAction, &QAction::triggered, this, &ConfigurationWindow::ChooseUkDates);
     connect(saveButton, &ActionButton::Click, this, &ConfigurationWindow::SaveAndExit);
     connect(cancelButton, &ActionButton::Click, this, &ConfigurationWindow::CancelAndExit);
+    CloseOnEscape(this);  // Escape is "Cancel and Exit"
 }
 
 // Each skin button shows its main picture made small; a picture that does not load shows

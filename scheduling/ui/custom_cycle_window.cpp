@@ -7,6 +7,7 @@
 
 #include "appearance/ui/appearance.h"
 #include "platform/colors.h"
+#include "platform/help_key.h"
 #include "platform/services.h"
 #include "store/settings.h"
 
@@ -25,6 +26,7 @@ CustomCycleWindow::CustomCycleWindow(CustomCycle& cycle, const Settings& setting
       services_(services) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("More Reminder Options"));
+    GiveHelpKey(this, QStringLiteral("custom-cycles"));
     if (mainWindow) setWindowIcon(mainWindow->windowIcon());
     setFont(DesignFont(8.25));
     // The outer size is 8550 x 5685 twips; this is what lies inside the border and title.
@@ -40,6 +42,7 @@ CustomCycleWindow::CustomCycleWindow(CustomCycle& cycle, const Settings& setting
     connect(cyclesBar, &ScrollBar::Change, this, &CustomCycleWindow::ShowCycles);
     connect(previewDaysBar, &ScrollBar::Change, this, &CustomCycleWindow::ShowPreviewDays);
     connect(saveButton, &ActionButton::Click, this, &CustomCycleWindow::SaveData);
+    CloseOnEscape(this);  // closes without keeping the values, as the close box does
     ApplyAppearance();
 
     const QScreen* screen = mainWindow ? mainWindow->screen() : QGuiApplication::primaryScreen();
