@@ -101,9 +101,8 @@ void MainWindow::ConnectPanels() {
     connect(contentsAction, &QAction::triggered, this,
             [this] { ShowHelp(this, QStringLiteral("index")); });
     connect(tipsAction, &QAction::triggered, this, [this] { ShowTips(state_.services, this); });
-    connect(aboutAction, &QAction::triggered, this, [this] {
-        ShowAbout(state_.settings, state_.appearance, state_.services, this);
-    });
+    connect(aboutAction, &QAction::triggered, this,
+            [this] { ShowAbout(state_.settings, state_.appearance, state_.services, this); });
     connect(monthlyAction, &QAction::triggered, this, [this] {
         const Selection& sel = state_.selection;
         OpenMonthly(state_.store, state_.settings, state_.appearance, state_.services,

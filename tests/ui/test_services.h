@@ -31,7 +31,7 @@ class TestServices : public Services {
     std::vector<ScopeQuestion> scopeQuestions;
     std::deque<std::optional<QColor>> colorAnswers;
     std::deque<std::optional<FontChoice>> fontAnswers;
-    std::vector<QUrl> openedAddresses;       // every address handed to the desktop
+    std::vector<QUrl> openedAddresses;               // every address handed to the desktop
     PrintStatus printAnswer = PrintStatus::Printed;  // what the default printer does
     std::vector<QImage> printedPages;
     // When set, the default printer writes its pages to this PDF file (portrait unless the
