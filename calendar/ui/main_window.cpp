@@ -121,7 +121,7 @@ void MainWindow::ConnectPanels() {
         else
             PreviousYear();
     });
-    connect(month, &MonthPanel::todayAsked, this, [this] { ShowFoundDay(state_.Today); });
+    connect(month, &MonthPanel::todayAsked, this, [this] { ShowFoundDay(state_.today); });
     connect(month, &MonthPanel::pickedDayEntered, this, [this] {
         if (state_.selection.SelectedCell >= 0) StartReminder(state_.selection.SelectedCell);
     });
