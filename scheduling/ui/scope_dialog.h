@@ -23,6 +23,9 @@ class ScopeDialog : public QDialog {
     QPushButton* cancelButton;      // Cancel
     QLabel* questionLabel;
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     void Answer(DialogAnswer answer);
     // A close by the window manager leaves the answer at Cancel.
