@@ -10,6 +10,7 @@
 #include "appearance/ui/configuration_window.h"
 #include "help/ui/help_key.h"
 #include "help/ui/help_menu.h"
+#include "ical/ui/calendar_file_menu.h"
 #include "monthly/ui/monthly_window.h"
 #include "platform/help_key.h"
 #include "platform/services.h"
@@ -79,6 +80,9 @@ void MainWindow::BuildMenus() {
     tools->addSeparator();
     configurationAction = tools->addAction(QStringLiteral("&Configuration Options"));
     tools->addSeparator();
+    calendarFiles = new CalendarFileMenu(state_, this);
+    calendarFiles->AddTo(tools);
+    tools->addSeparator();
     holidaysAction = tools->addAction(QStringLiteral("&Holidays and Observances"));
     monthlyAction = bar->addAction(QStringLiteral("&Monthly"));
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
@@ -98,6 +102,11 @@ void MainWindow::ConnectPanels() {
     connect(purgeAction, &QAction::triggered, this, &MainWindow::PurgeOldLines);
     connect(configurationAction, &QAction::triggered, this, &MainWindow::OpenConfiguration);
     connect(holidaysAction, &QAction::triggered, this, &MainWindow::OpenHolidays);
+    connect(calendarFiles, &CalendarFileMenu::RemindersImported, this, [this] {
+        browser->ResetBar();
+        const Selection& sel = state_.selection;
+        ShowMonth(sel.SelectedMonth, sel.SelectedYear, sel.SelectedDay);
+    });
     connect(contentsAction, &QAction::triggered, this,
             [this] { ShowHelp(this, QStringLiteral("index")); });
     connect(tipsAction, &QAction::triggered, this, [this] { ShowTips(state_.services, this); });

@@ -23,6 +23,7 @@ class QLabel;
 
 namespace vestrino {
 
+class CalendarFileMenu;
 class ConfigurationWindow;
 class HolidaysWindow;
 class SkinSurface;
@@ -105,6 +106,7 @@ class MainWindow : public QMainWindow {
     QAction* purgeAction;
     QAction* configurationAction;
     QAction* holidaysAction;
+    CalendarFileMenu* calendarFiles;  // Tools > export to and import from calendar files
     QAction* monthlyAction;
     QAction* contentsAction;
     QAction* tipsAction;
