@@ -7,6 +7,7 @@ set -euo pipefail
 run_packages=(build-essential cmake qt6-base-dev fonts-liberation fonts-dejavu-core file
               libical-dev pkg-config)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils xdotool faketime
+               clang-format
                desktop-file-utils appstream imagemagick poppler-utils
                clang libclang-rt-dev calcurse python3-icalendar)
 packages=("${run_packages[@]}")

@@ -8,9 +8,9 @@
 #include <QShortcut>
 
 #include "appearance/ui/configuration_window.h"
-#include "ical/ui/calendar_file_menu.h"
 #include "help/ui/help_key.h"
 #include "help/ui/help_menu.h"
+#include "ical/ui/calendar_file_menu.h"
 #include "monthly/ui/monthly_window.h"
 #include "platform/help_key.h"
 #include "platform/services.h"
@@ -110,13 +110,12 @@ void MainWindow::ConnectPanels() {
     connect(contentsAction, &QAction::triggered, this,
             [this] { ShowHelp(this, QStringLiteral("index")); });
     connect(tipsAction, &QAction::triggered, this, [this] { ShowTips(state_.services, this); });
-    connect(aboutAction, &QAction::triggered, this, [this] {
-        ShowAbout(state_.settings, state_.appearance, state_.services, this);
-    });
+    connect(aboutAction, &QAction::triggered, this,
+            [this] { ShowAbout(state_.settings, state_.appearance, state_.services, this); });
     connect(monthlyAction, &QAction::triggered, this, [this] {
         const Selection& sel = state_.selection;
         OpenMonthly(state_.store, state_.settings, state_.appearance, state_.services,
-                    {sel.SelectedMonth, sel.SelectedYear, state_.Today, state_.folder}, this);
+                    {sel.SelectedMonth, sel.SelectedYear, state_.today, state_.folder}, this);
     });
     connect(month, &MonthPanel::cellClicked, this, &MainWindow::SelectCell);
     connect(month, &MonthPanel::cellDoubleClicked, this, &MainWindow::StartReminder);
@@ -131,7 +130,7 @@ void MainWindow::ConnectPanels() {
         else
             PreviousYear();
     });
-    connect(month, &MonthPanel::todayAsked, this, [this] { ShowFoundDay(state_.Today); });
+    connect(month, &MonthPanel::todayAsked, this, [this] { ShowFoundDay(state_.today); });
     connect(month, &MonthPanel::pickedDayEntered, this, [this] {
         if (state_.selection.SelectedCell >= 0) StartReminder(state_.selection.SelectedCell);
     });
@@ -187,8 +186,8 @@ void MainWindow::OpenConfiguration() {
         configurationWindow->activateWindow();
         return;
     }
-    configurationWindow =
-        new ConfigurationWindow(state_.settings, state_.appearance, state_.services, state_.folder, this);
+    configurationWindow = new ConfigurationWindow(state_.settings, state_.appearance,
+                                                  state_.services, state_.folder, this);
     configurationWindow->setAttribute(Qt::WA_DeleteOnClose);
     connect(configurationWindow, &ConfigurationWindow::fontChanged, this, [this] {
         ApplyUserFont();
@@ -208,11 +207,12 @@ void MainWindow::OpenConfiguration() {
 // One custom cycle window at a time; a window being closed does not count.
 void MainWindow::OpenCustomCycle() {
     CustomCycleWindow* open = nullptr;
-    for (CustomCycleWindow* window : findChildren<CustomCycleWindow*>(QString(), Qt::FindDirectChildrenOnly))
+    for (CustomCycleWindow* window :
+         findChildren<CustomCycleWindow*>(QString(), Qt::FindDirectChildrenOnly))
         if (window->isVisible()) open = window;
     if (!open) {
         open = new CustomCycleWindow(state_.customCycle, state_.settings, state_.appearance,
-                          state_.services, this);
+                                     state_.services, this);
         open->show();
     }
     open->raise();

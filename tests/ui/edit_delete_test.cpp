@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "calendar/ui/main_window.h"
 #include "app/startup.h"
+#include "calendar/ui/main_window.h"
 #include "platform/colors.h"
 #include "store/data_files.h"
 #include "store/day_number.h"

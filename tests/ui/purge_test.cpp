@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "calendar/ui/main_window.h"
 #include "app/startup.h"
+#include "calendar/ui/main_window.h"
 #include "store/data_files.h"
 #include "store/day_number.h"
 #include "test_services.h"
@@ -54,9 +54,10 @@ class PurgeWindow : public ::testing::Test {
 TEST_F(PurgeWindow, EachLineGoesByItsOwnShowDayAndTheRestKeepTheirOrder) {
     const std::string party = FiveDigits(March(16));
     // The last two lines are out of date order, as a hand-edited file may be.
-    MainWindow* cal = Open(DataLine(March(13), "1", "Old") + DataLine(March(14), "1", "Yesterday") +
-                    DataLine(March(14), party, "Party") + DataLine(March(15), party, "Party") +
-                    DataLine(March(16), "1", "Party") + DataLine(March(15), "1", "Today"));
+    MainWindow* cal =
+        Open(DataLine(March(13), "1", "Old") + DataLine(March(14), "1", "Yesterday") +
+             DataLine(March(14), party, "Party") + DataLine(March(15), party, "Party") +
+             DataLine(March(16), "1", "Party") + DataLine(March(15), "1", "Today"));
     cal->browser->editButton->setPressed(true);
     ASSERT_TRUE(cal->browser->editButton->pressed());
 
@@ -83,7 +84,8 @@ TEST_F(PurgeWindow, AnAllPastFileIsLeftEmptyAndEditModeHasNothingToShow) {
 }
 
 TEST_F(PurgeWindow, AFailedWriteKeepsTheFileAndIsNotReportedAsFinished) {
-    const std::string data = DataLine(March(14), "1", "Yesterday") + DataLine(March(15), "1", "Today");
+    const std::string data =
+        DataLine(March(14), "1", "Yesterday") + DataLine(March(15), "1", "Today");
     MainWindow* cal = Open(data);
     WriterCalls calls = SystemWriterCalls();
     calls.rename = [](const char*, const char*) { return errno = EROFS, -1; };
