@@ -62,6 +62,7 @@ void MainWindow::BuildMenus() {
     exitAction = bar->addAction(QStringLiteral("Exit"));
     QMenu* tools = bar->addMenu(QStringLiteral("Tools"));
     purgeAction = tools->addAction(QStringLiteral("Purge Old Reminders"));
+    restoreAction = tools->addAction(QStringLiteral("Restore from Backup..."));
     tools->addSeparator();
     configurationAction = tools->addAction(QStringLiteral("Configuration Options"));
     tools->addSeparator();
@@ -79,6 +80,7 @@ void MainWindow::BuildMenus() {
 void MainWindow::ConnectPanels() {
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
     connect(purgeAction, &QAction::triggered, this, &MainWindow::PurgeOldLines);
+    connect(restoreAction, &QAction::triggered, this, &MainWindow::OpenRestoreBackup);
     connect(configurationAction, &QAction::triggered, this, &MainWindow::OpenConfiguration);
     connect(holidaysAction, &QAction::triggered, this, &MainWindow::OpenHolidays);
     connect(monthlyAction, &QAction::triggered, this, [this] {
@@ -138,10 +140,11 @@ void MainWindow::OpenConfiguration() {
         configurationWindow->activateWindow();
         return;
     }
-    configurationWindow =
-        new ConfigurationWindow(state_.settings, state_.appearance, state_.services, state_.folder, this);
+    configurationWindow = new ConfigurationWindow(state_.settings, state_.appearance,
+                                                  state_.services, state_.folder, this);
     configurationWindow->setAttribute(Qt::WA_DeleteOnClose);
-    connect(configurationWindow, &ConfigurationWindow::fontChanged, this, &MainWindow::ApplyUserFont);
+    connect(configurationWindow, &ConfigurationWindow::fontChanged, this,
+            &MainWindow::ApplyUserFont);
     connect(configurationWindow, &ConfigurationWindow::saved, this, [this] {
         ApplyAppearance();
         const Selection& sel = state_.selection;
@@ -154,11 +157,12 @@ void MainWindow::OpenConfiguration() {
 // One custom cycle window at a time; a window being closed does not count.
 void MainWindow::OpenCustomCycle() {
     CustomCycleWindow* open = nullptr;
-    for (CustomCycleWindow* window : findChildren<CustomCycleWindow*>(QString(), Qt::FindDirectChildrenOnly))
+    for (CustomCycleWindow* window :
+         findChildren<CustomCycleWindow*>(QString(), Qt::FindDirectChildrenOnly))
         if (window->isVisible()) open = window;
     if (!open) {
         open = new CustomCycleWindow(state_.customCycle, state_.settings, state_.appearance,
-                          state_.services, this);
+                                     state_.services, this);
         open->show();
     }
     open->raise();

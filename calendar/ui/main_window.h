@@ -6,7 +6,7 @@
 // happened by signals; the window answers by reading and changing the program's state and
 // telling the panels what to show. Its procedures live in one file per concern: this one's
 // .cpp (building, menus, start), _month (grid and listing), _entry (new reminders), _edit
-// (edit mode, edit, delete, purge) and _appearance.
+// (edit mode, edit, delete, purge), _appearance and _backups.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -25,6 +25,7 @@ namespace vestrino {
 
 class ConfigurationWindow;
 class HolidaysWindow;
+class RestoreBackupWindow;
 class SkinSurface;
 struct WriteResult;
 
@@ -86,6 +87,11 @@ class MainWindow : public QMainWindow {
     // After the holiday window saved: the current year's month and a reset record browser.
     void HolidaysSaved();
     QPointer<HolidaysWindow> holidaysWindow;
+    // Tools, "Restore from Backup..." (main_window_backups.cpp).
+    void OpenRestoreBackup();
+    // After a restore: the reloaded reminders shown from a reset browser.
+    void BackupRestored();
+    QPointer<RestoreBackupWindow> restoreWindow;  // while it is open
 
     MonthPanel* month;
     SearchPanel* search;
@@ -96,6 +102,7 @@ class MainWindow : public QMainWindow {
 
     QAction* exitAction;
     QAction* purgeAction;
+    QAction* restoreAction;
     QAction* configurationAction;
     QAction* holidaysAction;
     QAction* monthlyAction;

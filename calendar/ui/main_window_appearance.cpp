@@ -31,12 +31,12 @@ int YearLabelTop(double fontSize) {
 void MainWindow::GroupByAppearance() {
     roles_.faces = {surface_};
     for (QPushButton* b : month->monthButtons) roles_.shapes << b;
-    roles_.buttons = {search->searchBox,   search->searchButton, browser->editButton,
-                      entry->setButton,    entry->clearButton,   entry->typeList};
+    roles_.buttons = {search->searchBox, search->searchButton, browser->editButton,
+                      entry->setButton,  entry->clearButton,   entry->typeList};
     roles_.whiteBoxes = {dayText, browser->browserDateBox, browser->browserTextBox};
-    roles_.captions = {textTitle,           entry->daysValue,    entry->countCaption,
-                       entry->countValue,   entry->daysCaption,  entry->previewValue,
-                       entry->previewCaption, month->yearLabel};
+    roles_.captions = {
+        textTitle,          entry->daysValue,    entry->countCaption,   entry->countValue,
+        entry->daysCaption, entry->previewValue, entry->previewCaption, month->yearLabel};
     for (QLabel* l : month->weekdayCaptions) roles_.captions << l;
 
     for (QPushButton* b : month->monthButtons) roles_.userFont << b;

@@ -23,8 +23,7 @@ QString BoxText(const std::string& cp1252) {
 }  // namespace
 
 void MainWindow::ShowMonth(int monthNumber, int year, int day) {
-    const int pick =
-        month->ShowMonth(state_.store.table(), monthNumber, year, day, state_.Today);
+    const int pick = month->ShowMonth(state_.store.table(), monthNumber, year, day, state_.Today);
     if (pick >= 0) SelectCell(pick);
 }
 
