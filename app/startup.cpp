@@ -7,6 +7,7 @@
 #include "app/program_state.h"
 #include "appearance/colours_in_effect.h"
 #include "calendar/ui/main_window.h"
+#include "help/ui/help_key.h"
 #include "platform/instance_lock.h"
 #include "platform/services.h"
 #include "popup/ui/popup_window.h"
@@ -57,6 +58,7 @@ bool Startup::EndWith(const std::string& message) {
 bool Startup::Run(const QStringList& arguments) {
     instance_ = std::make_unique<InstanceLock>(folder_.toStdString());
     if (instance_->outcome() == LockOutcome::kLiveCopy) return false;
+    HelpKey::Install();
 
     state_ = std::make_unique<ProgramState>(folder_, services_);
     ProgramState& state = *state_;

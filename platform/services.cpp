@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDate>
+#include <QDesktopServices>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QTimer>
@@ -80,6 +81,10 @@ std::optional<QColor> Services::ChooseColor(QWidget* parent, const QColor& initi
     const QColor chosen = QColorDialog::getColor(initial, parent);
     if (!chosen.isValid()) return std::nullopt;
     return chosen;
+}
+
+void Services::OpenAddress(const QUrl& address) {
+    QDesktopServices::openUrl(address);
 }
 
 PrintStatus Services::PrintPage(const QImage& page) {

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QUrl>
 #include <optional>
 
 #include "platform/page_printer.h"
@@ -60,6 +61,9 @@ class Services {
     virtual std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial);
     // The font dialog offering sizes 6 to 10; empty when cancelled.
     virtual std::optional<FontChoice> ChooseFont(QWidget* parent, const FontChoice& initial);
+    // Hands an address to the desktop's default handler (a browser for web pages); a failure
+    // shows nothing.
+    virtual void OpenAddress(const QUrl& address);
     // One landscape page holding `page` on the default printer, with no dialog.
     virtual PrintStatus PrintPage(const QImage& page);
 };

@@ -13,6 +13,7 @@
 #include "appearance/ui/skin_button.h"
 #include "appearance/ui/appearance.h"
 #include "platform/colors.h"
+#include "platform/help_key.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
 #include "store/settings_file.h"
@@ -71,6 +72,7 @@ ConfigurationWindow::ConfigurationWindow(Settings& settings, const AppearanceSta
       services_(services),
       folder_(folder) {
     setWindowTitle(kCaption);
+    GiveHelpKey(this, QStringLiteral("configuration"));
     setFont(DesignFont(8.25));
     surface_ = new QWidget(this);
     surface_->setFixedSize(Twips(8550), Twips(5400));

@@ -7,7 +7,10 @@
 #include <QMouseEvent>
 
 #include "appearance/ui/configuration_window.h"
+#include "help/ui/help_key.h"
+#include "help/ui/help_menu.h"
 #include "monthly/ui/monthly_window.h"
+#include "platform/help_key.h"
 #include "platform/services.h"
 #include "scheduling/ui/custom_cycle_window.h"
 
@@ -16,6 +19,7 @@ namespace vestrino {
 MainWindow::MainWindow(const MainWindowState& state, QWidget* parent)
     : QMainWindow(parent), state_(state) {
     setWindowTitle(QStringLiteral("  Vestrino"));
+    GiveHelpKey(this, QStringLiteral("main-window"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -73,8 +77,6 @@ void MainWindow::BuildMenus() {
     tipsAction = help->addAction(QStringLiteral("Tips"));
     help->addSeparator();
     aboutAction = help->addAction(QStringLiteral("About"));
-    // These windows come later; until then their entries are shown but cannot be chosen.
-    for (QAction* later : {contentsAction, tipsAction, aboutAction}) later->setEnabled(false);
 }
 
 void MainWindow::ConnectPanels() {
@@ -83,6 +85,12 @@ void MainWindow::ConnectPanels() {
     connect(restoreAction, &QAction::triggered, this, &MainWindow::OpenRestoreBackup);
     connect(configurationAction, &QAction::triggered, this, &MainWindow::OpenConfiguration);
     connect(holidaysAction, &QAction::triggered, this, &MainWindow::OpenHolidays);
+    connect(contentsAction, &QAction::triggered, this,
+            [this] { ShowHelp(this, QStringLiteral("index")); });
+    connect(tipsAction, &QAction::triggered, this, [this] { ShowTips(state_.services, this); });
+    connect(aboutAction, &QAction::triggered, this, [this] {
+        ShowAbout(state_.settings, state_.appearance, state_.services, this);
+    });
     connect(monthlyAction, &QAction::triggered, this, [this] {
         const Selection& sel = state_.selection;
         OpenMonthly(state_.store, state_.settings, state_.appearance, state_.services,

@@ -7,6 +7,7 @@
 
 #include "appearance/ui/appearance.h"
 #include "calendar/selection.h"
+#include "platform/help_key.h"
 #include "holidays/holiday_save.h"
 #include "platform/services.h"
 #include "store/day_number.h"
@@ -72,6 +73,7 @@ HolidaysWindow::HolidaysWindow(ReminderStore& store, Selection& selection, const
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("Holidays"));
     setWindowTitle(QStringLiteral("Holidays and Observances"));
+    GiveHelpKey(this, QStringLiteral("holidays"));
     if (mainWindow) setWindowIcon(mainWindow->windowIcon());
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setBold(true);

@@ -9,6 +9,7 @@
 #include <QTextEdit>
 
 #include "platform/controls.h"
+#include "platform/help_key.h"
 
 namespace vestrino {
 namespace {
@@ -55,6 +56,7 @@ MonthlyWindow::MonthlyWindow(const ReminderStore& store, const Settings& setting
       services_(services),
       start_(start) {
     setObjectName(QStringLiteral("Monthly"));
+    GiveHelpKey(this, QStringLiteral("monthly"));
     setAttribute(Qt::WA_DeleteOnClose);
     if (owner != nullptr) setWindowIcon(owner->windowIcon());
     surface_ = new QWidget(this);

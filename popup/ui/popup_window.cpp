@@ -11,6 +11,7 @@
 #include "appearance/skins.h"
 #include "appearance/ui/appearance.h"
 #include "calendar/field_values.h"
+#include "platform/help_key.h"
 #include "platform/button_pictures.h"
 #include "platform/colors.h"
 #include "platform/controls.h"
@@ -42,6 +43,7 @@ PopupWindow::PopupWindow(ReminderStore& store, Settings& settings, Services& ser
                          QWidget* parent)
     : QWidget(parent), store_(store), settings_(settings), services_(services), today_(today) {
     setWindowTitle(QStringLiteral("                          Reminder"));
+    GiveHelpKey(this, QStringLiteral("popup"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);

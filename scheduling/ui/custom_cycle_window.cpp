@@ -8,6 +8,7 @@
 #include "appearance/ui/appearance.h"
 #include "store/settings.h"
 #include "platform/colors.h"
+#include "platform/help_key.h"
 #include "platform/services.h"
 
 namespace vestrino {
@@ -26,6 +27,7 @@ CustomCycleWindow::CustomCycleWindow(CustomCycle& cycle, const Settings& setting
       services_(services) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("More Reminder Options"));
+    GiveHelpKey(this, QStringLiteral("custom-cycles"));
     if (mainWindow) setWindowIcon(mainWindow->windowIcon());
     setFont(DesignFont(8.25));
     // The outer size is 8550 x 5685 twips; this is what lies inside the border and title.

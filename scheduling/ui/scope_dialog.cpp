@@ -4,12 +4,14 @@
 #include <QPushButton>
 
 #include "platform/controls.h"
+#include "platform/help_key.h"
 
 namespace vestrino {
 
 ScopeDialog::ScopeDialog(const ScopeQuestion& question, QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(question.caption);
+    GiveHelpKey(this, QStringLiteral("edit-delete"));
     setFixedSize(Twips(6390), Twips(1500));
     setModal(true);
 

@@ -31,6 +31,7 @@ class TestServices : public Services {
     std::vector<ScopeQuestion> scopeQuestions;
     std::deque<std::optional<QColor>> colorAnswers;
     std::deque<std::optional<FontChoice>> fontAnswers;
+    std::vector<QUrl> openedAddresses;       // every address handed to the desktop
     PrintStatus printAnswer = PrintStatus::Printed;  // what the default printer does
     std::vector<QImage> printedPages;
     // When set, the default printer writes its pages to this PDF file (portrait unless the
@@ -60,6 +61,7 @@ class TestServices : public Services {
         colorAnswers.pop_front();
         return answer;
     }
+    void OpenAddress(const QUrl& address) override { openedAddresses.push_back(address); }
     PrintStatus PrintPage(const QImage& page) override {
         printedPages.push_back(page);
         if (printerPdf.isEmpty()) return printAnswer;
