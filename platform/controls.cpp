@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -33,11 +34,15 @@ TwoStateButton::TwoStateButton(const QString& caption, QWidget* parent)
 }
 
 ActionButton::ActionButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    // Return presses the focused button in every window, not only in dialogs.
+    setAutoDefault(true);
     connect(this, &QPushButton::clicked, this, &ActionButton::Click);
 }
 
 ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent)
     : QScrollBar(orientation, parent) {
+    // Reached with Tab and stepped with the arrow keys; a click leaves the focus where it is.
+    setFocusPolicy(Qt::TabFocus);
     connect(this, &QScrollBar::valueChanged, this, &ScrollBar::Change);
     connect(this, &QScrollBar::sliderMoved, this, &ScrollBar::Scroll);
     // Qt steps by the arrow or track part clicked, not by the end it lies at; with the larger
@@ -132,8 +137,15 @@ void ComboBox::showPopup() {
     QComboBox::showPopup();
 }
 
+void CloseOnEscape(QWidget* window) {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    escape->setContext(Qt::WindowShortcut);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
+}
+
 TextBox::TextBox(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(false);
+    setTabChangesFocus(true);  // the texts are one line: Tab moves on
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(this, &QTextEdit::textChanged, this, &TextBox::Change);
 }

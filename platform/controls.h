@@ -2,8 +2,10 @@
 // Controls with the behaviour the program's windows rely on:
 // - TwoStateButton: a push button that stays down; every change of its state, by the user
 //   or from code, runs Click.
-// - ActionButton: a push button that acts once per click and never stays down.
-// - ScrollBar: every change of the value (user, code, or a bound moved past it) runs Change;
+// - ActionButton: a push button that acts once per click and never stays down; Return
+//   presses it when it has the focus.
+// - ScrollBar: Tab reaches it; every change of the value (user, code, or a bound moved past it)
+// runs Change;
 //   dragging the thumb runs Scroll. A minimum above the maximum puts the larger number at the
 //   top or left end. The arrow keys move the thumb the way they point.
 // - ClickLabel: Click on press, then DblClick on a double click; shows plain text only.
@@ -91,6 +93,9 @@ class ComboBox : public QComboBox {
   protected:
     void showPopup() override;
 };
+
+// Escape closes `window` (its close box's path, so nothing is written that Close would not).
+void CloseOnEscape(QWidget* window);
 
 // A multi-line text box showing plain text only; `setDiscardEnter` drops typed Enter keys
 // and pasted line breaks stay as typed text (the caller holds texts to one line).

@@ -192,6 +192,7 @@ void ConfigurationWindow::ConnectControls() {
     connect(ukDatesAction, &QAction::triggered, this, &ConfigurationWindow::ChooseUkDates);
     connect(saveButton, &ActionButton::Click, this, &ConfigurationWindow::SaveAndExit);
     connect(cancelButton, &ActionButton::Click, this, &ConfigurationWindow::CancelAndExit);
+    CloseOnEscape(this);  // Escape is "Cancel and Exit"
 }
 
 // Each skin button shows its main picture made small; a picture that does not load shows

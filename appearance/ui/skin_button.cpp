@@ -13,7 +13,9 @@ constexpr int kGap = 1;
 
 SkinButton::SkinButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
     setCheckable(true);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the group, the arrow keys move the pick within it, Return presses it.
+    setFocusPolicy(Qt::TabFocus);
+    setAutoDefault(true);
 }
 
 void SkinButton::setPicture(const QPixmap& picture) {

@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QShortcut>
 
 #include "appearance/ui/configuration_window.h"
 #include "help/ui/help_key.h"
@@ -55,28 +56,42 @@ void MainWindow::BuildControls() {
 
     browser = new RecordBrowserPanel(s, state_.store, state_.settings, state_.selection);
     entry = new EntryPanel(s, state_.settings);
-    // Tab goes through the type list and its rows before "Edit or Delete".
-    QWidget::setTabOrder(entry->previewDaysBar, browser->editButton);
-    QWidget::setTabOrder(browser->editButton, entry->setButton);
+    // Tab goes from the top left to the bottom right: the grid, month and year buttons, the
+    // text area (or the record browser over it), the type list and its rows, the buttons and
+    // last the search box.
+    QWidget* const chain[] = {month->nextYearButton,   dayText,
+                              browser->browserDateBox, browser->browserTextBox,
+                              browser->browserBar,     entry->typeList,
+                              entry->countBar,         entry->daysBar,
+                              entry->previewDaysBar,   browser->editButton,
+                              entry->setButton,        entry->clearButton,
+                              search->searchBox,       search->searchButton};
+    for (size_t i = 1; i < std::size(chain); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
     browser->Hide();
 }
 
+// Each caption has an access key (Alt with the underlined letter); F10 opens the first menu.
 void MainWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
-    exitAction = bar->addAction(QStringLiteral("Exit"));
-    QMenu* tools = bar->addMenu(QStringLiteral("Tools"));
-    purgeAction = tools->addAction(QStringLiteral("Purge Old Reminders"));
-    restoreAction = tools->addAction(QStringLiteral("Restore from Backup..."));
+    exitAction = bar->addAction(QStringLiteral("E&xit"));
+    QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
+    purgeAction = tools->addAction(QStringLiteral("&Purge Old Reminders"));
+    restoreAction = tools->addAction(QStringLiteral("&Restore from Backup..."));
     tools->addSeparator();
-    configurationAction = tools->addAction(QStringLiteral("Configuration Options"));
+    configurationAction = tools->addAction(QStringLiteral("&Configuration Options"));
     tools->addSeparator();
-    holidaysAction = tools->addAction(QStringLiteral("Holidays and Observances"));
-    monthlyAction = bar->addAction(QStringLiteral("Monthly"));
-    QMenu* help = bar->addMenu(QStringLiteral("Help"));
-    contentsAction = help->addAction(QStringLiteral("Contents..."));
-    tipsAction = help->addAction(QStringLiteral("Tips"));
+    holidaysAction = tools->addAction(QStringLiteral("&Holidays and Observances"));
+    monthlyAction = bar->addAction(QStringLiteral("&Monthly"));
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    contentsAction = help->addAction(QStringLiteral("&Contents..."));
+    tipsAction = help->addAction(QStringLiteral("T&ips"));
     help->addSeparator();
-    aboutAction = help->addAction(QStringLiteral("About"));
+    aboutAction = help->addAction(QStringLiteral("&About"));
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [bar, tools] {
+        bar->setFocus(Qt::MenuBarFocusReason);
+        bar->setActiveAction(tools->menuAction());
+    });
 }
 
 void MainWindow::ConnectPanels() {
@@ -101,6 +116,18 @@ void MainWindow::ConnectPanels() {
     connect(month, &MonthPanel::monthClicked, this, &MainWindow::PickMonth);
     connect(month, &MonthPanel::nextYearClicked, this, &MainWindow::NextYear);
     connect(month, &MonthPanel::previousYearClicked, this, &MainWindow::PreviousYear);
+    connect(month, &MonthPanel::dayStepped, this, &MainWindow::StepPickedDay);
+    connect(month, &MonthPanel::monthStepped, this, &MainWindow::StepMonth);
+    connect(month, &MonthPanel::yearStepped, this, [this](int years) {
+        if (years > 0)
+            NextYear();
+        else
+            PreviousYear();
+    });
+    connect(month, &MonthPanel::todayAsked, this, [this] { ShowFoundDay(state_.Today); });
+    connect(month, &MonthPanel::pickedDayEntered, this, [this] {
+        if (state_.selection.SelectedCell >= 0) StartReminder(state_.selection.SelectedCell);
+    });
     connect(search, &SearchPanel::found, this, &MainWindow::ShowFoundDay);
     connect(browser, &RecordBrowserPanel::editToggled, this, &MainWindow::ToggleEditMode);
     connect(entry, &EntryPanel::setClicked, this, &MainWindow::SetOrSave);

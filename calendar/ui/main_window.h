@@ -48,6 +48,10 @@ class MainWindow : public QMainWindow {
     void PreviousYear();
     // Picks the day of a cell and lists its lines.
     void SelectCell(int index);
+    // Keys on the grid: the picked day moved by `days` (into the next or previous month when
+    // it runs past the end), or the month stepped with the day kept where the month has it.
+    void StepPickedDay(int days);
+    void StepMonth(int months);
     // The month shown: which cells hold a day, which of those have lines, which are past.
     const MonthGrid& monthGrid() const { return month->grid(); }
 

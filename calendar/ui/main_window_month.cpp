@@ -50,6 +50,24 @@ void MainWindow::PreviousYear() {
     ShowMonth(sel.SelectedMonth, sel.SelectedYear, sel.SelectedDay);
 }
 
+void MainWindow::StepPickedDay(int days) {
+    const Selection& sel = state_.selection;
+    if (sel.SelectedCell < 0) return;
+    const int target = DayNumber(sel.SelectedYear, sel.SelectedMonth, sel.SelectedDay) + days;
+    const CivilDate date = DateOf(target);
+    if (date.month == sel.SelectedMonth && date.year == sel.SelectedYear)
+        SelectCell(PickCell(month->grid(), date.day));
+    else
+        ShowFoundDay(target);
+}
+
+void MainWindow::StepMonth(int months) {
+    Selection& sel = state_.selection;
+    const int index = sel.SelectedYear * 12 + sel.SelectedMonth - 1 + months;
+    sel.SelectedYear = index / 12;
+    PickMonth(index % 12);
+}
+
 // A search hit: its month is shown with its day picked.
 void MainWindow::ShowFoundDay(int dayNumber) {
     const CivilDate date = DateOf(dayNumber);

@@ -2,6 +2,11 @@
 // The month grid of the main window: weekday captions, the 37 day cells, the twelve month
 // buttons and the year with its two arrows. It paints the month it is given; what a click
 // means is the main window's business, told by signals.
+//
+// From the keyboard the grid takes the focus (the picked cell gets a thicker frame): the arrow
+// keys step the picked day, Page Up / Page Down the month, Ctrl with them the year, Home goes to
+// today and Enter stands for a double click. The month buttons are one group walked with the
+// arrow keys.
 
 #include <QObject>
 #include <array>
@@ -10,6 +15,7 @@
 #include "platform/controls.h"
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 
 namespace vestrino {
@@ -31,6 +37,8 @@ class MonthPanel : public QObject {
     void MarkPicked(int index);
     // Month buttons in `textColour`; the shown month's in red.
     void ColourMonthButtons(int shownIndex, int textColour);
+    // The Tab order from the grid through the month buttons to the year buttons.
+    void ChainTabOrder();
 
     const MonthGrid& grid() const { return grid_; }
 
@@ -48,8 +56,23 @@ class MonthPanel : public QObject {
     void monthClicked(int index);
     void nextYearClicked();
     void previousYearClicked();
+    // Keys on the grid: the picked day moved by `days`, the month or year stepped.
+    void dayStepped(int days);
+    void monthStepped(int months);
+    void yearStepped(int years);
+    void todayAsked();
+    void pickedDayEntered();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    bool GridKey(const QKeyEvent& key);
+    void ShowFocusFrame();
+
+    int picked_ = -1;
+    int shownMonth_ = 1;
+    int shownYear_ = 2000;
     const Settings& settings_;
     MonthGrid grid_;
 };

@@ -72,7 +72,9 @@ PopupWindow::PopupWindow(ReminderStore& store, Settings& settings, Services& ser
     connect(nextButton, &QPushButton::clicked, this, &PopupWindow::Next);
     connect(deleteButton, &QPushButton::clicked, this, &PopupWindow::DeleteShown);
     nextButton->installEventFilter(this);
+    deleteButton->setAutoDefault(true);  // Return presses Delete when it has the focus
     nextButton->setFocus();
+    CloseOnEscape(this);
 }
 
 void PopupWindow::Start() {
@@ -107,6 +109,10 @@ void PopupWindow::ShowNext() {
     const DueEntry& entry = dueList_[static_cast<size_t>(dueIndex_ - 1)];
     textBox->setText(FromCp1252(entry.record.text));
     headingLabel->setText(FromCp1252(DueHeading(entry, settings_.ukDates, SystemWeekdayNames())));
+    // Read out by screen readers as one line: the heading, then the reminder.
+    textBox->setAccessibleName(headingLabel->text());
+    textBox->setAccessibleDescription(textBox->text());
+    nextButton->setFocus();
 }
 
 void PopupWindow::Next() {

@@ -43,6 +43,7 @@ CustomCycleWindow::CustomCycleWindow(CustomCycle& cycle, const Settings& setting
     connect(cyclesBar, &ScrollBar::Change, this, &CustomCycleWindow::ShowCycles);
     connect(previewDaysBar, &ScrollBar::Change, this, &CustomCycleWindow::ShowPreviewDays);
     connect(saveButton, &ActionButton::Click, this, &CustomCycleWindow::SaveData);
+    CloseOnEscape(this);  // closes without keeping the values, as the close box does
     ApplyAppearance();
 
     const QScreen* screen = mainWindow ? mainWindow->screen() : QGuiApplication::primaryScreen();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -170,6 +171,25 @@ TEST_F(PopupTest, EnterOnNextMovesOnAndTheCloseBoxEnds) {
     popup->close();
     EXPECT_TRUE(popup->finished());
     EXPECT_EQ(finishedSignals, 1);
+}
+
+// Escape ends the run as the close box does, with the data and settings files as they were.
+TEST_F(PopupTest, EscapeEndsLikeTheCloseBoxAndNextKeepsTheFocus) {
+    PopupWindow* popup = Start(kData);
+    ASSERT_NE(popup, nullptr);
+    popup->activateWindow();
+    QApplication::setActiveWindow(popup);
+    EXPECT_EQ(QApplication::focusWidget(), popup->nextButton);
+    QTest::keyClick(popup->nextButton, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), popup->nextButton);
+    EXPECT_EQ(popup->textBox->accessibleName(), popup->headingLabel->text());
+    const std::string data = folder.read("vestrino.dat");
+    const std::string ini = folder.read("vestrino.ini");
+    QTest::keyClick(popup->nextButton, Qt::Key_Escape);
+    EXPECT_TRUE(popup->finished());
+    EXPECT_EQ(finishedSignals, 1);
+    EXPECT_EQ(folder.read("vestrino.dat"), data);
+    EXPECT_EQ(folder.read("vestrino.ini"), ini);
 }
 
 TEST_F(PopupTest, StartRewritesTheFirstFourSettingsLinesAndTakesTheUserFont) {
