@@ -99,6 +99,13 @@ bool Startup::Run(const QStringList& arguments) {
     state.selection.SelectedCell = -1;
     state.selection.StartDay = DayNumber(date.year, date.month, date.day);
     cal_->ShowToday();
+    // The main window starts in the middle of the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        cal_->adjustSize();
+        QRect place = cal_->geometry();
+        place.moveCenter(screen->availableGeometry().center());
+        cal_->move(place.topLeft());
+    }
     cal_->show();
     return true;
 }

@@ -76,6 +76,33 @@ void ScrollBar::setEnds(int first, int last) {
     setRange(std::min(first, last), std::max(first, last));
 }
 
+void ScrollBar::AfterPress(std::function<void()> later) {
+    setRepeatAction(SliderNoAction);
+    afterPress_.push_back(std::move(later));
+    if (!mouseDown_)
+        QMetaObject::invokeMethod(this, &ScrollBar::RunAfterPress, Qt::QueuedConnection);
+}
+
+void ScrollBar::RunAfterPress() {
+    std::vector<std::function<void()>> pending;
+    pending.swap(afterPress_);
+    for (const auto& later : pending) later();
+}
+
+void ScrollBar::mousePressEvent(QMouseEvent* event) {
+    // A press changes the value (and runs Change) before this returns.
+    mouseDown_ = event->button() == Qt::LeftButton || event->button() == Qt::MiddleButton;
+    QScrollBar::mousePressEvent(event);
+}
+
+void ScrollBar::mouseReleaseEvent(QMouseEvent* event) {
+    QScrollBar::mouseReleaseEvent(event);
+    mouseDown_ = (event->buttons() & (Qt::LeftButton | Qt::MiddleButton)) != 0;
+    if (mouseDown_) return;
+    if (!afterPress_.empty())
+        QMetaObject::invokeMethod(this, &ScrollBar::RunAfterPress, Qt::QueuedConnection);
+}
+
 void ScrollBar::keyPressEvent(QKeyEvent* event) {
     // Qt turns the arrow keys round together with the wheel, so that Right would step left.
     if (event->modifiers() == Qt::NoModifier) {

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <functional>
+#include <vector>
 
 namespace vestrino {
 
@@ -59,12 +61,23 @@ class ScrollBar : public QScrollBar {
     int firstEnd() const { return invertedAppearance() ? maximum() : minimum(); }
     void setMin(int value);
     void setMax(int value);
+    // Runs `later` from the event loop once the mouse press on the bar has ended (at the next
+    // turn when none lasts), and stops the arrow's auto-repeat at once. A modal message opened
+    // while an arrow is still held would otherwise let the bar keep stepping behind it.
+    void AfterPress(std::function<void()> later);
   signals:
     void Change();
     void Scroll();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    void RunAfterPress();
+    bool mouseDown_ = false;
+    std::vector<std::function<void()>> afterPress_;
 };
 
 class ClickLabel : public QLabel {

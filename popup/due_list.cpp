@@ -31,9 +31,9 @@ std::string DueHeading(const DueEntry& entry, bool ukDates, const WeekdayNames& 
     const Record& r = entry.record;
     const int showDay = LeadingNumber(r.showDay);
     if (entry.late) return "LATE Reminder for " + ShortDateText(showDay, ukDates);
-    // A blank code (a plain lone line) reads as 0: an occurrence like "1" and "0".
-    if (!IsPreviewByFirstDigit(r.code))
-        return "Reminder for Today " + ShortDateText(showDay, ukDates);
+    // A preview's code is the five-digit day it announces (in 1927-1954 that starts with 1);
+    // "1", "0" and a blank code (a plain lone line) are occurrences.
+    if (!IsPreviewCode(r.code)) return "Reminder for Today " + ShortDateText(showDay, ukDates);
     const int announced = LeadingNumber(r.code);
     return "Preview for " + FullWeekdayName(names, announced) + ' ' +
            ShortDateText(announced, ukDates);

@@ -135,6 +135,11 @@ std::string FileNameOf(const std::string& path) {
     return std::filesystem::path(path).filename().string();
 }
 
+// "1 line", "10 lines".
+std::string LineCount(size_t count) {
+    return std::to_string(count) + (count == 1 ? " line" : " lines");
+}
+
 }  // namespace
 
 ReminderStore::ReminderStore(std::string folder) : folder_(std::move(folder)) {}
@@ -231,8 +236,9 @@ WriteResult ReminderStore::AppendLines(const std::vector<Record>& newLines) {
 
     const size_t room = lines.size() < kMaxRecords ? kMaxRecords - lines.size() : 0;
     if (newLines.size() > room)
-        return Refused("this would add " + std::to_string(newLines.size()) + " lines, but only " +
-                       std::to_string(room) + " more fit (the file holds at most 32,767 lines)");
+        return Refused("this would add " + LineCount(newLines.size()) + ", but only " +
+                       std::to_string(room) + (room == 1 ? " more fits" : " more fit") +
+                       " (the file holds at most 32,767 lines)");
 
     const LaidOutLines added = FormatLines(newLines);
     lines.insert(lines.end(), added.lines.begin(), added.lines.end());

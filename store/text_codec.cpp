@@ -61,42 +61,68 @@ std::string Cp1252ToUtf8(std::string_view cp1252) {
     return out;
 }
 
+namespace {
+
+// Reads the UTF-8 sequence at `i`: its character and length, or false (length 1) when it is
+// malformed.
+bool DecodeUtf8(std::string_view utf8, size_t i, char32_t& c, size_t& length) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    length = 0;
+    c = 0;
+    if (lead < 0x80) {
+        length = 1;
+        c = lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        c = lead & 0x1Fu;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        c = lead & 0x0Fu;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        c = lead & 0x07u;
+    }
+    bool valid = length > 0 && i + length <= utf8.size();
+    for (size_t k = 1; valid && k < length; ++k) {
+        const auto cont = static_cast<unsigned char>(utf8[i + k]);
+        if ((cont & 0xC0) != 0x80) valid = false;
+        c = (c << 6) | (cont & 0x3Fu);
+    }
+    if (!valid) length = 1;  // resynchronise on the next byte
+    return valid;
+}
+
+}  // namespace
+
 std::string Utf8ToCp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     size_t i = 0;
     while (i < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        size_t length = 0;
         char32_t c = 0;
-        if (lead < 0x80) {
-            length = 1;
-            c = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            c = lead & 0x1Fu;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            c = lead & 0x0Fu;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            c = lead & 0x07u;
-        }
-        bool valid = length > 0 && i + length <= utf8.size();
-        for (size_t k = 1; valid && k < length; ++k) {
-            const auto cont = static_cast<unsigned char>(utf8[i + k]);
-            if ((cont & 0xC0) != 0x80) valid = false;
-            c = (c << 6) | (cont & 0x3Fu);
-        }
-        if (!valid) {
-            out += '?';
-            ++i;  // resynchronise on the next byte
-            continue;
-        }
-        out += ToCp1252(c);
+        size_t length = 0;
+        out += DecodeUtf8(utf8, i, c, length) ? ToCp1252(c) : '?';
         i += length;
     }
     return out;
+}
+
+std::string CharactersWithoutCp1252(std::string_view utf8) {
+    std::string missing;
+    size_t i = 0;
+    while (i < utf8.size()) {
+        char32_t c = 0;
+        size_t length = 0;
+        const bool valid = DecodeUtf8(utf8, i, c, length);
+        const bool fits = valid && (c == '?' || ToCp1252(c) != '?');
+        if (!fits) {
+            const std::string character =
+                valid ? std::string(utf8.substr(i, length)) : "\xEF\xBF\xBD";
+            if (missing.find(character) == std::string::npos) missing += character;
+        }
+        i += length;
+    }
+    return missing;
 }
 
 int CompareByCodePoint(std::string_view a, std::string_view b) {

@@ -14,6 +14,9 @@ char32_t Cp1252CodePoint(unsigned char byte);
 std::string Cp1252ToUtf8(std::string_view cp1252);
 // A character without a Windows-1252 form, and a malformed UTF-8 sequence, become '?'.
 std::string Utf8ToCp1252(std::string_view utf8);
+// The characters of a UTF-8 text that have no Windows-1252 form, each once, in the order
+// they first come (a malformed sequence counts as U+FFFD); empty when the whole text fits.
+std::string CharactersWithoutCp1252(std::string_view utf8);
 
 // Compares two Windows-1252 texts character by character by Unicode value, a shorter text
 // before a longer one it begins; <0, 0 or >0. So 'Z' < 'a' < 'ÿ' < '€'.

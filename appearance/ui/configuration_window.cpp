@@ -255,6 +255,7 @@ void ConfigurationWindow::PickCustomColour(SettingValue<int>& colour, QLabel* sa
     if (!chosen) return;
     colour.Set(ToVbColor(*chosen));
     ShowColour(sample, colour.value());
+    emit coloursChanged();
 }
 
 void ConfigurationWindow::ChangeFont() {

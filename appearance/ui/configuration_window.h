@@ -81,6 +81,8 @@ class ConfigurationWindow : public QMainWindow {
     void saved();
     // The font of the main window's texts was changed or reset.
     void fontChanged();
+    // A custom colour was picked.
+    void coloursChanged();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -153,6 +153,11 @@ void MainWindow::HideRecordBrowser() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Applied after the paint, not inside it: applying may show a message.
+    if (watched == surface_ && event->type() == QEvent::Paint && appearanceStale_) {
+        appearanceStale_ = false;
+        QMetaObject::invokeMethod(this, &MainWindow::ApplyWholeLook, Qt::QueuedConnection);
+    }
     if (watched == surface_ && event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         ExitCornerPressed(mouse->position().toPoint().x(), mouse->position().toPoint().y());
@@ -178,8 +183,12 @@ void MainWindow::OpenConfiguration() {
     configurationWindow = new ConfigurationWindow(state_.settings, state_.appearance,
                                                   state_.services, state_.folder, this);
     configurationWindow->setAttribute(Qt::WA_DeleteOnClose);
-    connect(configurationWindow, &ConfigurationWindow::fontChanged, this,
-            &MainWindow::ApplyUserFont);
+    connect(configurationWindow, &ConfigurationWindow::fontChanged, this, [this] {
+        ApplyUserFont();
+        AppearanceChanged();
+    });
+    connect(configurationWindow, &ConfigurationWindow::coloursChanged, this,
+            &MainWindow::AppearanceChanged);
     connect(configurationWindow, &ConfigurationWindow::saved, this, [this] {
         ApplyAppearance();
         const Selection& sel = state_.selection;

@@ -80,6 +80,9 @@ class MainWindow : public QMainWindow {
     void ApplyColours();
     void ApplyContrast();
     void ApplyUserFont();
+    // The font or the colours changed: the whole look is applied again at the next paint.
+    void AppearanceChanged();
+    void ApplyWholeLook();
     // The skin's picture and grid backdrop behind the controls; made on first use.
     SkinSurface& skinSurface();
 
@@ -130,11 +133,18 @@ class MainWindow : public QMainWindow {
     void NewReminder();
     void DeleteRecord();
     void HideRecordBrowser();
+    void AskForText(TextBox* box);
+    // Shows why and returns true when `text` holds characters the reminder file cannot hold.
+    bool RefuseUnstorableText(const QString& text);
+    // Lists the picked day again from the table.
+    void ListPickedDay();
+    void ColourListing();
 
     MainWindowState state_;
     QWidget* surface_;
     SkinSurface* skinSurface_ = nullptr;
     AppearanceRoles roles_;  // the controls by the role their look follows
+    bool appearanceStale_ = false;
 };
 
 }  // namespace vestrino

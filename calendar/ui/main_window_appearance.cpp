@@ -54,6 +54,25 @@ void MainWindow::ApplyUserFont() {
     vestrino::ApplyUserFont(roles_, state_.settings);
 }
 
+void MainWindow::AppearanceChanged() {
+    appearanceStale_ = true;
+    surface_->update();
+}
+
+// The whole look again, as after a save: the skin's colours with their contrast, then the
+// grid's own colours over the font colour (past days grey, the picked day and month red).
+void MainWindow::ApplyWholeLook() {
+    appearanceStale_ = false;
+    ApplyAppearance();
+    for (int i = 0; i < kGridCells; ++i) month->PaintCell(i);
+    const Selection& sel = state_.selection;
+    if (sel.SelectedCell >= 0) month->MarkPicked(sel.SelectedCell);
+    state_.appearance.ShapesTextColor = ContrastingTextColours(state_.settings).ShapesTextColor;
+    if (sel.SelectedMonth >= 1 && sel.SelectedMonth <= 12)
+        month->ColourMonthButtons(sel.SelectedMonth - 1, state_.appearance.ShapesTextColor);
+    ColourListing();
+}
+
 SkinSurface& MainWindow::skinSurface() {
     if (skinSurface_ == nullptr) skinSurface_ = new SkinSurface(surface_, month->gridFrame, this);
     return *skinSurface_;

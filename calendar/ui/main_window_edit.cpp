@@ -10,6 +10,7 @@
 #include "scheduling/current_set.h"
 #include "scheduling/edit_delete.h"
 #include "scheduling/purge.h"
+#include "scheduling/reminder_text.h"
 #include "scheduling/ui/scope_questions.h"
 #include "store/day_number.h"
 
@@ -91,7 +92,14 @@ void MainWindow::SaveEdit() {
         ResetReminderEntry();
         return;
     }
+    if (RefuseUnstorableText(browser->browserTextBox->text())) return;
     const std::string newText = ToCp1252(browser->browserTextBox->text());
+    // Like a new reminder, an edited text needs more than blanks (a lone line's mark is no text).
+    const std::string typed = NormalizeReminderText(newText);
+    if (typed.find_first_not_of(kLoneMark) == std::string::npos) {
+        AskForText(browser->browserTextBox);
+        return;
+    }
 
     if (EndsWithLoneMark(table[static_cast<size_t>(row) - 1].text)) {
         const int answer = state_.services.MessageBox(
@@ -103,6 +111,7 @@ void MainWindow::SaveEdit() {
         if (answer == kAnswerOK)
             ReportWrite(state_.store.Rewrite(EditLoneLine(table, row, newText), false));
         ResetReminderEntry();
+        ListPickedDay();
         return;
     }
 
@@ -124,6 +133,7 @@ void MainWindow::SaveEdit() {
     }
     ResetRecordBrowser();
     browser->editButton->setPressed(false);
+    ListPickedDay();
 }
 
 void MainWindow::ClearOrDelete() {
@@ -133,7 +143,7 @@ void MainWindow::ClearOrDelete() {
     }
     // "Clear": the entry panel goes back to rest and the picked day is listed again.
     ResetReminderEntry();
-    if (state_.selection.SelectedCell >= 0) SelectCell(state_.selection.SelectedCell);
+    ListPickedDay();
 }
 
 void MainWindow::DeleteRecord() {

@@ -9,20 +9,31 @@
 #include "scheduling/expansion.h"
 #include "scheduling/reminder_text.h"
 #include "store/day_number.h"
+#include "store/text_codec.h"
 
 namespace vestrino {
 
-namespace {
-
 // Empty-text feedback: the hint stays for a second while the window keeps running, then the
 // box is empty again for typing.
-void AskForText(TextBox* box, Services& services) {
+void MainWindow::AskForText(TextBox* box) {
     box->setText(QStringLiteral("Enter some text"));
-    services.Pause(1000);
+    state_.services.Pause(1000);
     box->setText(QString());
 }
 
-}  // namespace
+// The reminder file is Windows-1252 (files of the Windows program rely on it): a character
+// it cannot hold is refused before anything is written, and the text stays to be changed.
+bool MainWindow::RefuseUnstorableText(const QString& text) {
+    const std::string missing = CharactersWithoutCp1252(text.toStdString());
+    if (missing.empty()) return false;
+    state_.services.MessageBox(
+        this,
+        QStringLiteral("The reminder file cannot hold these characters: %1\n\nPlease change or "
+                       "remove them.")
+            .arg(QString::fromStdString(missing)),
+        MsgButtons::OK, MsgIcon::Exclamation);
+    return true;
+}
 
 void MainWindow::StartReminder(int) {
     browser->editButton->setPressed(false);
@@ -67,10 +78,11 @@ void MainWindow::NewReminder() {
     const int year = sel.SelectedYear;
     sel.StartDay = DayNumber(year, monthNumber, day);
 
+    if (RefuseUnstorableText(dayText->text())) return;
     // Line breaks become blanks, so a text that was only blanks and breaks counts as empty.
     const std::string text = NormalizeReminderText(ToCp1252(dayText->text()));
     if (text.empty()) {
-        AskForText(dayText, state_.services);
+        AskForText(dayText);
         return;
     }
     dayText->setText(FromCp1252(text));

@@ -97,10 +97,13 @@ void MainWindow::SelectCell(int index) {
     month->yearLabel->setText(QString::number(sel.SelectedYear));
     ApplyEditMode();
     browser->editButton->setPressed(false);  // a pick always leaves edit mode
+    // Only a double-click readies "Set Reminder"; with an empty file the step above stops
+    // before doing it, and the hint now in the box must never be saved as a reminder.
+    entry->setButton->setEnabled(false);
 
     sel.SelectedDayNumber = day;
     const Settings& settings = state_.settings;
-    SetTextColor(dayText, day < state_.Today ? kPastDayText : settings.userFontColor.value());
+    ColourListing();
     const DayListing listing = ListDay(state_.store.table(), day, cell.marked, state_.Today,
                                        settings.ukDates, SystemWeekdayNames());
     if (listing.kind != ListingKind::Reminders) {
@@ -110,6 +113,16 @@ void MainWindow::SelectCell(int index) {
     }
     textTitle->setText(QStringLiteral("Scheduled Reminders"));
     dayText->setText(BoxText(listing.text));
+}
+
+// A past day's listing is grey.
+void MainWindow::ColourListing() {
+    const int day = state_.selection.SelectedDayNumber;
+    SetTextColor(dayText, day < state_.Today ? kPastDayText : state_.settings.userFontColor.value());
+}
+
+void MainWindow::ListPickedDay() {
+    if (state_.selection.SelectedCell >= 0) SelectCell(state_.selection.SelectedCell);
 }
 
 }  // namespace vestrino

@@ -22,6 +22,8 @@ RecordBrowserPanel::RecordBrowserPanel(QWidget* s, const ReminderStore& store,
     browserTextBox = new TextBox(s);
     browserTextBox->setObjectName(QStringLiteral("Text5"));
     browserTextBox->setDiscardEnter(true);
+    // The browser's bar stands beside it; a second bar of its own would only confuse.
+    browserTextBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PlaceTwips(browserTextBox, 4665, 1290, 3165, 1950);
     browserBar = new ScrollBar(Qt::Vertical, s);
     browserBar->setObjectName(QStringLiteral("VScroll2"));
@@ -78,11 +80,21 @@ void RecordBrowserPanel::ShowRow() {
     const Record& record = table[static_cast<size_t>(row - 1)];
     browserDateBox->setText(
         FromCp1252(BrowserDateLine(record, settings_.ukDates, SystemWeekdayNames())));
-    browserTextBox->setText(FromCp1252(record.text));  // TextChanged keeps EditText
+    // A lone line's mark is not shown, so nothing can be typed behind it; EditText and a save
+    // put it back.
+    std::string shown = record.text;
+    if (EndsWithLoneMark(shown)) shown.pop_back();
+    browserTextBox->setText(FromCp1252(shown));  // TextChanged keeps EditText
 }
 
 void RecordBrowserPanel::TextChanged() {
-    selection_.EditText = ToCp1252(browserTextBox->text());
+    std::string text = ToCp1252(browserTextBox->text());
+    const ReminderTable& table = store_.table();
+    const int row = selection_.CurrentRecord;
+    const bool lone = row >= 1 && row <= static_cast<int>(table.size()) &&
+                      EndsWithLoneMark(table[static_cast<size_t>(row) - 1].text);
+    if (lone && !EndsWithLoneMark(text)) text += kLoneMark;
+    selection_.EditText = text;
 }
 
 }  // namespace vestrino

@@ -116,7 +116,7 @@ void PopupWindow::ShowNext() {
 }
 
 void PopupWindow::Next() {
-    if (!finished_) ShowNext();
+    if (!finished_ && !pausing_) ShowNext();
 }
 
 void PopupWindow::NextKeyPressed(int keyAscii) {
@@ -124,6 +124,8 @@ void PopupWindow::NextKeyPressed(int keyAscii) {
 }
 
 void PopupWindow::DeleteShown() {
+    // Clicks during the pause after a deletion would skip a line before it was ever shown.
+    if (pausing_) return;
     if (finished_ || dueIndex_ < 1 || dueIndex_ > static_cast<int>(dueList_.size())) return;
     const Record& shown = dueList_[static_cast<size_t>(dueIndex_ - 1)].record;
     const std::string text = shown.text;
@@ -157,7 +159,9 @@ void PopupWindow::DeleteShown() {
     // A failed write leaves the file and the line on display as they were.
     if (!ReportWrite(services_, this, store.Rewrite(kept, false))) return;
     textBox->setText(message);
+    pausing_ = true;
     services_.Pause(1000);
+    pausing_ = false;
     if (finished_) return;  // closed during the pause
 
     store.ReadDataFile();

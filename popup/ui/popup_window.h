@@ -74,6 +74,7 @@ class PopupWindow : public QWidget {
     int dueIndex_ = 0;
     QPixmap picture_;
     bool finished_ = false;
+    bool pausing_ = false;  // the second after a deletion: Next and Delete wait
     bool savesWarned_ = false;
 };
 

@@ -128,10 +128,17 @@ void CustomCycleWindow::ShowInterval() {
     const CustomWindowValues v = Values();
     const IntervalCheck check = CheckIntervalChange(v.unit, v.daysPerCycle, v.interval);
     if (check.corrected) {
-        services_.MessageBox(this, QString::fromLatin1(check.message.c_str()), MsgButtons::OK,
-                                   MsgIcon::Information);
         // The saved unit follows the correction even if the window is then closed unsaved.
         cycle_.unit = v.unit;
+        // The bar goes back at once (that change finds nothing to report); the message waits
+        // until the press on the bar has ended, and one at a time is enough.
+        if (!intervalMessagePending_) {
+            intervalMessagePending_ = true;
+            intervalBar->AfterPress([this, message = QString::fromLatin1(check.message.c_str())] {
+                services_.MessageBox(this, message, MsgButtons::OK, MsgIcon::Information);
+                intervalMessagePending_ = false;
+            });
+        }
         intervalBar->setValue(check.interval);
     }
     ShowSummary();

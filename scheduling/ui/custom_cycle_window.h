@@ -57,6 +57,7 @@ class CustomCycleWindow : public QWidget {
     const Settings& settings_;
     const AppearanceState& appearance_;
     Services& services_;
+    bool intervalMessagePending_ = false;  // a correction's message waits or is open
 };
 
 }  // namespace vestrino

@@ -1,7 +1,9 @@
 #include "scheduling/ui/scope_dialog.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 #include "platform/controls.h"
 #include "platform/help_key.h"
@@ -34,6 +36,11 @@ ScopeDialog::ScopeDialog(const ScopeQuestion& question, QWidget* parent) : QDial
     PlaceTwips(currentSetButton, 3278, 840, 1185, 375);
     PlaceTwips(cancelButton, 4628, 840, 1185, 375);
     currentSetButton->setEnabled(question.currentSetEnabled);
+    // Enter must never delete or change lines by accident: Cancel has the focus and is the
+    // default button; the others answer only to a click or to Space.
+    for (QPushButton* b : {allButton, oneButton, currentSetButton}) b->setAutoDefault(false);
+    cancelButton->setDefault(true);
+    cancelButton->setFocus();
 
     connect(allButton, &QPushButton::clicked, this, [this] { Answer(DialogAnswer::All); });
     connect(oneButton, &QPushButton::clicked, this, [this] { Answer(DialogAnswer::One); });
@@ -44,6 +51,14 @@ ScopeDialog::ScopeDialog(const ScopeQuestion& question, QWidget* parent) : QDial
 void ScopeDialog::Answer(DialogAnswer answer) {
     answer_ = answer;
     accept();
+}
+
+void ScopeDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Centred on the screen, not over the window that asks.
+    const QScreen* screen =
+        parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (screen) move(screen->availableGeometry().center() - frameGeometry().center() + pos());
 }
 
 int Services::AskScope(QWidget* parent, const ScopeQuestion& question) {

@@ -23,6 +23,9 @@ public:
     QPushButton* cancelButton;  // Cancel
     QLabel* questionLabel;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void Answer(DialogAnswer answer);
     // A close by the window manager leaves the answer at Cancel.

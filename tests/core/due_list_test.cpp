@@ -110,6 +110,31 @@ TEST_F(DueLines, SelectionByLastRun) {
         EXPECT_EQ(Headings(c.daysSinceLastPopup), c.expected) << c.daysSinceLastPopup;
 }
 
+// A preview is told by its five-digit code, whatever the first digit: in 1927-1954 the day
+// numbers start with 1, after November 2036 with 5.
+TEST(DueHeading, PreviewsOfEveryEraAreHeadedAsPreviews) {
+    struct Case {
+        int occurrence;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {DayNumber(1950, 3, 3), "Preview for Friday 3/3/50"},
+        {DayNumber(1927, 5, 20), "Preview for Friday 5/20/27"},
+        {DayNumber(2008, 1, 4), "Preview for Friday 1/4/08"},
+        {DayNumber(2040, 3, 2), "Preview for Friday 3/2/40"},
+    };
+    for (const Case& c : cases) {
+        const DueEntry preview{{FiveDigits(c.occurrence - 1), FiveDigits(c.occurrence), "x", ""},
+                               false};
+        EXPECT_EQ(DueHeading(preview, false, kNames), c.expected);
+    }
+    const int day = DayNumber(1950, 3, 3);
+    for (const char* code : {"1", "0", ""}) {
+        const DueEntry occurrence{{FiveDigits(day), code, "x", ""}, false};
+        EXPECT_EQ(DueHeading(occurrence, false, kNames), "Reminder for Today 3/3/50") << code;
+    }
+}
+
 TEST_F(DueLines, UkHeadings) {
     EXPECT_EQ(Headings(2, true), (std::vector<std::string>{
                                      "LATE Reminder for 2/1/08 | yesterday",

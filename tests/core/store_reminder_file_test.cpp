@@ -217,9 +217,15 @@ TEST(ReminderFile, TheFileHoldsAtMost32767Lines) {
               "holds at most 32,767 lines)");
     EXPECT_EQ(folder.Read("vestrino.dat"), Join(lines));
 
-    ASSERT_TRUE(store.AppendLines(std::vector<Record>(ten.begin(), ten.begin() + 7)).ok);
+    ASSERT_TRUE(store.AppendLines(std::vector<Record>(ten.begin(), ten.begin() + 6)).ok);
+    EXPECT_EQ(store.AppendLines({ten[0], ten[0]}).message,
+              "Could not save vestrino.dat: this would add 2 lines, but only 1 more fits (the "
+              "file holds at most 32,767 lines)");
+    ASSERT_TRUE(store.AppendLines({ten[0]}).ok);
     EXPECT_EQ(store.recordCount(), kMaxRecords);
-    EXPECT_FALSE(store.AppendLines({ten[0]}).ok);
+    EXPECT_EQ(store.AppendLines({ten[0]}).message,
+              "Could not save vestrino.dat: this would add 1 line, but only 0 more fit (the file "
+              "holds at most 32,767 lines)");
     ReminderTable grown = store.table();
     grown.push_back(ten[0]);
     EXPECT_FALSE(store.Rewrite(grown).ok);

@@ -31,6 +31,23 @@ TEST(TextCodec, CharactersWithoutAWindows1252FormBecomeQuestionMarks) {
               "?ok");
 }
 
+TEST(TextCodec, NamesTheCharactersWithoutAWindows1252Form) {
+    struct Case {
+        const char* utf8;
+        const char* missing;
+    };
+    const Case cases[] = {
+        {"Caf\xC3\xA9 \xE2\x82\xAC 5? \xE2\x80\x9Cok\xE2\x80\x9D", ""},
+        {"\xE6\x97\xA5\xE6\x9C\xAC", "\xE6\x97\xA5\xE6\x9C\xAC"},  // Japan, in kanji
+        {"a\xCE\xA9"
+         "b\xCE\xA9\xF0\x9F\x98\x80",
+         "\xCE\xA9\xF0\x9F\x98\x80"},  // each once
+        {"\xC2\x80", "\xC2\x80"},
+        {"x\xC3", "\xEF\xBF\xBD"},  // a cut-off sequence
+    };
+    for (const Case& c : cases) EXPECT_EQ(CharactersWithoutCp1252(c.utf8), c.missing) << c.utf8;
+}
+
 TEST(TextCodec, ComparesByUnicodeValue) {
     EXPECT_LT(CompareByCodePoint("Zebra", "apple"), 0);
     EXPECT_LT(CompareByCodePoint("\t", " "), 0);

@@ -29,8 +29,9 @@ QColor AsQColor(Colour c) {
 QColor Text(QWidget* w) {
     return w->palette().color(QPalette::WindowText);
 }
+// As the button shows it while enabled ("Set Reminder" waits disabled for a double-click).
 QColor ButtonText(QWidget* w) {
-    return w->palette().color(QPalette::ButtonText);
+    return w->palette().color(QPalette::Active, QPalette::ButtonText);
 }
 
 class SkinTest : public AppearanceTest {

@@ -189,6 +189,55 @@ TEST_F(ConfigurationWindowTest, ChangeFontRestylesTheMainWindowAtOnceAndCancelCh
     }
 }
 
+// After "Change Font" and "Cancel and Exit" the main window looks as after a save with that
+// font: the skin's contrast colours, the grey past days, the red picked day and month.
+TEST_F(ConfigurationWindowTest, AFontChangeThenCancelLeavesTheMainWindowReadable) {
+    ConfigurationWindow* dt = Open(Defaults());  // a dark skin: its buttons take white text
+    ASSERT_NE(dt, nullptr);
+    const Settings& s = state().settings;
+    auto cell = [this](int day) {
+        return cal->month->dayCells[static_cast<size_t>(cal->monthGrid().firstCell + day - 1)];
+    };
+    auto paint = [this] {
+        cal->surface()->grab();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    };
+    services.fontAnswers.push_back(
+        FontChoice{QStringLiteral("MS Sans Serif"), 10, true, false, QColor(0, 0, 0)});
+    dt->changeFontButton->click();
+    dt->cancelButton->click();
+    paint();
+
+    EXPECT_EQ(cal->browser->editButton->font().pointSizeF(), 10);
+    const QColor buttonsText =
+        FromVbColor(static_cast<int>(textcontrast(static_cast<Colour>(s.buttonsColor.value()))));
+    ASSERT_EQ(buttonsText, QColor(255, 255, 255));
+    for (QWidget* button :
+         QList<QWidget*>{cal->browser->editButton, cal->entry->clearButton, cal->entry->typeList})
+        EXPECT_EQ(button->palette().color(QPalette::Active, QPalette::ButtonText), buttonsText);
+    EXPECT_EQ(cal->textTitle->palette().color(QPalette::WindowText),
+              FromVbColor(
+                  static_cast<int>(textcontrast(static_cast<Colour>(s.backgroundColor.value())))));
+    EXPECT_EQ(cell(10)->palette().color(QPalette::WindowText), QColor(96, 96, 96));
+    EXPECT_EQ(cell(20)->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_EQ(cell(15)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(cal->month->monthButtons[2]->palette().color(QPalette::Active, QPalette::ButtonText),
+              QColor(255, 0, 0));
+
+    // Applied once after the change, not on every paint: without its picture the skin says so
+    // at each application.
+    QFile::remove(QDir(folder.path()).filePath(QStringLiteral("vn shadow.jpg")));
+    dt = OpenAgain();
+    ASSERT_NE(dt, nullptr);
+    services.messages.clear();
+    dt->resetFontButton->click();  // Reset Default
+    paint();
+    EXPECT_EQ(services.messages.size(), 1u);
+    paint();
+    paint();
+    EXPECT_EQ(services.messages.size(), 1u);
+}
+
 TEST_F(ConfigurationWindowTest, ResetDefaultShowsTheDefaultFontAtOnceWithoutWriting) {
     Settings s = Defaults();
     s.userFontName.Set("Comic Sans MS");

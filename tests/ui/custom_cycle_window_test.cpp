@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <memory>
 
 #include "calendar/ui/main_window.h"
@@ -138,6 +139,7 @@ TEST_F(CustomCycleWindowTest, ACycleLongerThanItsIntervalIsCorrected) {
         services.messages.clear();
         saved().unit = -1;
         (c.moveInterval ? custom->intervalBar : custom->daysPerCycleBar)->setValue(c.to);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 
         EXPECT_EQ(custom->intervalBar->value(), c.expectedInterval);
         EXPECT_EQ(custom->labels[1]->text(), QString::number(c.expectedInterval));
@@ -155,6 +157,35 @@ TEST_F(CustomCycleWindowTest, ACycleLongerThanItsIntervalIsCorrected) {
         // The correction sets the saved unit even before "Save Data".
         EXPECT_EQ(saved().unit, c.unit);
     }
+}
+
+// A press on the interval bar's left arrow that the check turns back: the bar is at once
+// back where it was, and the one message comes only after the button is released.
+TEST_F(CustomCycleWindowTest, TheIntervalMessageWaitsForTheArrowToBeReleased) {
+    custom->unitList->setCurrentIndex(kCycleDays);
+    custom->daysPerCycleBar->setValue(3);
+    ASSERT_EQ(custom->intervalBar->value(), 4);
+    ScrollBar* bar = custom->intervalBar;
+    const QPointF leftArrow(2, bar->height() / 2);
+    auto mouse = [&](QEvent::Type type, Qt::MouseButtons held) {
+        QMouseEvent event(type, leftArrow, bar->mapToGlobal(leftArrow), Qt::LeftButton, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(bar, &event);
+    };
+
+    mouse(QEvent::MouseButtonPress, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    EXPECT_EQ(bar->value(), 4);
+    EXPECT_EQ(custom->labels[1]->text(), QStringLiteral("4"));
+    EXPECT_TRUE(services.messages.empty()) << "a message while the arrow is held";
+
+    mouse(QEvent::MouseButtonRelease, Qt::NoButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_TRUE(services.messages[0].text.contains(QStringLiteral("'Days between cycles'")));
+    EXPECT_EQ(bar->value(), 4);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    EXPECT_EQ(services.messages.size(), 1u);
 }
 
 TEST_F(CustomCycleWindowTest, SaveDataWithoutAUnitWarnsAndKeepsTheWindowOpen) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+#include <QTextCursor>
 #include <cerrno>
 #include <memory>
 #include <string>
@@ -417,6 +419,114 @@ TEST_F(EditWindow, AFailedWriteLeavesTheFileWholeAndSaysSo) {
         EXPECT_FALSE(cal->browser->editButton->pressed());
         startup.reset();
     }
+}
+
+// After a save the listing of the picked day shows what the file now holds.
+TEST_F(EditWindow, SavingListsThePickedDayAgainFromTheFile) {
+    struct Case {
+        const char* name;
+        std::vector<Line> lines;
+        std::string shown;
+        DialogAnswer scope;  // None: a lone line, answered OK
+    };
+    const std::vector<Case> cases = {
+        {"one",
+         {{March(15), "1", "Dentist"}, {March(22), "1", "Dentist"}},
+         "Dentist",
+         DialogAnswer::One},
+        {"all",
+         {{March(15), "1", "Dentist"}, {March(22), "1", "Dentist"}},
+         "Dentist",
+         DialogAnswer::All},
+        {"a lone line", {{March(15), "", "Dentist\t"}}, "Dentist\t", DialogAnswer::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(c.lines);
+        ASSERT_TRUE(cal->dayText->text().contains(QStringLiteral("Dentist")));
+        Browse(March(15), c.shown);
+        Type("Orthodontist");
+        services.scopeAnswers = {c.scope};
+        services.messageAnswers = {kAnswerOK};
+        cal->entry->setButton->click();
+        ASSERT_TRUE(File().find("Orthodontist") != std::string::npos);
+        EXPECT_TRUE(cal->dayText->text().contains(QStringLiteral("Orthodontist")));
+        EXPECT_FALSE(cal->dayText->text().contains(QStringLiteral("\nDentist")));
+        EXPECT_FALSE(cal->dayText->text().startsWith(QStringLiteral("Dentist")));
+        startup.reset();
+    }
+}
+
+// The lone mark is not shown, so typing at the end of the text goes before it, and the save
+// puts it back once.
+TEST_F(EditWindow, TheLoneMarkCannotBeTypedBehind) {
+    Open({{March(19), "", "Call mom\t"}, {March(20), "1", "Dentist"}});
+    Browse(March(19), "Call mom\t");
+    EXPECT_EQ(cal->browser->browserTextBox->text(), QStringLiteral("Call mom"));
+    cal->browser->browserTextBox->moveCursor(QTextCursor::End);
+    cal->browser->browserTextBox->insertPlainText(QStringLiteral(" soon"));
+    EXPECT_EQ(startup->state().selection.EditText, "Call mom soon\t");
+    services.messageAnswers = {kAnswerOK};
+    cal->SaveEdit();
+    EXPECT_EQ(File(), FileOf({{March(19), "", "Call mom soon\t"}, {March(20), "1", "Dentist"}}));
+}
+
+// An edit that would leave no text, or characters the file cannot hold, writes nothing and
+// keeps the panel in edit mode on that line.
+TEST_F(EditWindow, AnEmptyOrUnstorableEditIsRefused) {
+    const std::vector<Line> lines = {{March(19), "", "Lone\t"}, {March(20), "1", "Dentist"}};
+    struct Case {
+        const char* name;
+        int day;
+        std::string shown;
+        QString typed;
+        bool feedback;  // "Enter some text", else a message naming the characters
+    };
+    const std::vector<Case> cases = {
+        {"empty", March(20), "Dentist", QString(), true},
+        {"blanks and a line break", March(20), "Dentist", QStringLiteral("  \n "), true},
+        {"empty lone line", March(19), "Lone\t", QString(), true},
+        {"a lone mark alone", March(19), "Lone\t", QStringLiteral(" \t"), true},
+        {"kanji", March(20), "Dentist", QStringLiteral("\u6B6F\u79D1 Dentist"), false},
+        {"kanji on a lone line", March(19), "Lone\t", QStringLiteral("\u6B6F\u79D1"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.messages.clear();
+        services.scopeQuestions.clear();
+        services.pausedMilliseconds = 0;
+        Open(lines);
+        Browse(c.day, c.shown);
+        cal->browser->browserTextBox->setText(c.typed);
+        writes = 0;
+        CountWrites();
+        services.messageAnswers = {kAnswerOK};
+        services.scopeAnswers = {DialogAnswer::All};
+        cal->entry->setButton->click();
+        ResetWriterCalls();
+        EXPECT_EQ(writes, 0);
+        EXPECT_EQ(File(), FileOf(lines));
+        EXPECT_TRUE(services.scopeQuestions.empty());
+        EXPECT_TRUE(cal->browser->editButton->pressed());
+        if (c.feedback) {
+            EXPECT_EQ(services.pausedMilliseconds, 1000);
+            EXPECT_TRUE(services.messages.empty());
+        } else {
+            ASSERT_EQ(services.messages.size(), 1u);
+            EXPECT_TRUE(services.messages[0].text.contains(QStringLiteral("\u6B6F\u79D1")));
+            EXPECT_EQ(cal->browser->browserTextBox->text(), c.typed);
+        }
+        startup.reset();
+    }
+}
+
+// The record browser's bar is the only one beside the record text.
+TEST_F(EditWindow, TheRecordTextHasNoScrollBarOfItsOwn) {
+    Open({{March(19), "1", std::string(400, 'x')}});
+    Browse(March(19), std::string(400, 'x'));
+    EXPECT_TRUE(cal->browser->browserBar->isVisible());
+    EXPECT_TRUE(cal->browser->browserTextBox->isVisible());
+    EXPECT_FALSE(cal->browser->browserTextBox->verticalScrollBar()->isVisible());
 }
 
 TEST_F(EditWindow, ClearEmptiesThePanelAndListsThePickedDayAgain) {

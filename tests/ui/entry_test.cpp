@@ -17,15 +17,6 @@ namespace {
 using testing::DataFolder;
 using testing::TestServices;
 
-// Lets a test look at the window while the one-second pause runs.
-struct WatchedServices : TestServices {
-    std::function<void()> duringPause;
-    void Pause(int milliseconds) override {
-        TestServices::Pause(milliseconds);
-        if (duringPause) duringPause();
-    }
-};
-
 const QString kPastQuestion =
     QStringLiteral("The date you selected has already occurred.  Continue anyway?");
 
@@ -53,7 +44,7 @@ class EntryTest : public ::testing::Test {
     }
     std::string DataFile() const { return folder.read("vestrino.dat"); }
 
-    WatchedServices services;
+    TestServices services;
     DataFolder folder;
     std::unique_ptr<Startup> startup;
     MainWindow* cal = nullptr;
@@ -214,6 +205,47 @@ TEST_F(EntryTest, BlankTextAsksForTextForOneSecondAndWritesNothing) {
     EXPECT_EQ(cal->entry->typeList->currentIndex(), 2);  // the panel keeps its type
     EXPECT_EQ(DataFile(), " 391601       Lunch\r\n");
     EXPECT_TRUE(services.messages.empty());
+}
+
+// A single click after a double-click leaves the day's hint in the box, which must never be
+// saved: every pick disables "Set Reminder", also on an empty file where edit mode is refused.
+TEST_F(EntryTest, OnlyADoubleClickReadiesSetReminder) {
+    for (const std::string& data : {std::string(), std::string(" 391601       Lunch\r\n")}) {
+        SCOPED_TRACE(data.empty() ? "empty file" : "one line");
+        Start(data);
+        EXPECT_FALSE(cal->entry->setButton->isEnabled()) << "at start";
+        DoubleClick(20);
+        EXPECT_TRUE(cal->entry->setButton->isEnabled());
+        cal->SelectCell(Cell(22));
+        EXPECT_FALSE(cal->entry->setButton->isEnabled());
+        cal->entry->setButton->click();
+        EXPECT_EQ(DataFile(), data);
+        EXPECT_TRUE(services.messages.empty());
+        startup.reset();
+    }
+}
+
+// The file holds Windows-1252 only; anything else is named and refused before a write, and
+// the text stays in the box to be changed.
+TEST_F(EntryTest, CharactersTheFileCannotHoldAreRefusedByName) {
+    Start(" 391601       Lunch\r\n");
+    DoubleClick(20);
+    const QString typed = QStringLiteral("Visit \u65E5\u672C, caf\u00E9 \u20AC");
+    SetReminder(typed);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_TRUE(services.messages[0].text.contains(QStringLiteral("\u65E5\u672C")));
+    EXPECT_FALSE(services.messages[0].text.contains(QStringLiteral("\u00E9")));
+    EXPECT_EQ(services.messages[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(DataFile(), " 391601       Lunch\r\n");
+    EXPECT_EQ(cal->dayText->text(), typed);
+    EXPECT_FALSE(cal->dayText->locked());
+    EXPECT_TRUE(cal->entry->setButton->isEnabled());
+
+    SetReminder(QStringLiteral("Visit Japan, caf\u00E9 \u20AC"));
+    EXPECT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(DataFile(),
+              " 391601       Lunch\r\n 3916039161   Visit Japan, caf\xE9 \x80\r\n"
+              " 391611       Visit Japan, caf\xE9 \x80\r\n");  // with the default preview day
 }
 
 TEST_F(EntryTest, WeeklyReminderWritesItsLinesSortedIntoTheFileAndListsTheStartDay) {

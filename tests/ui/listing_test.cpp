@@ -156,7 +156,10 @@ TEST_P(BrowserLine, ShowsTheDateLineAndTheTextOfTheRow) {
                                  : QString::fromLatin1(c.shown) + ": Preview - " +
                                        Abbreviated(c.announced) + " " + c.announcedText;
     EXPECT_EQ(cal->browser->browserDateBox->text(), expected);
-    EXPECT_EQ(cal->browser->browserTextBox->text(), QString::fromLatin1(c.text));
+    // A lone line's mark is held in EditText but not shown, so nothing is typed behind it.
+    QString shownText = QString::fromLatin1(c.text);
+    if (shownText.endsWith(QLatin1Char('\t'))) shownText.chop(1);
+    EXPECT_EQ(cal->browser->browserTextBox->text(), shownText);
     EXPECT_EQ(state->selection.EditText, c.text);
     EXPECT_EQ(state->selection.CurrentRecord, c.row);
 }

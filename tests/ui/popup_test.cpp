@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/program_state.h"
 #include "app/startup.h"
@@ -328,6 +329,34 @@ TEST_F(PopupTest, DeletePathsRewriteTheFile) {
     EXPECT_EQ(popup->textBox->text(), "Deleted One Occurrence");
     EXPECT_TRUE(popup->finished());
     EXPECT_EQ(finishedSignals, 1);
+}
+
+// Clicks during the second after a deletion are ignored, so no due line is passed unseen.
+TEST_F(PopupTest, NextAndDeleteWaitForThePauseAfterADeletion) {
+    const std::string data = DataLine(kToday, "1", "First") + DataLine(kToday, "1", "Second") +
+                             DataLine(kToday, "1", "Third");
+    PopupWindow* popup = Start(data);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->textBox->text(), "First");
+    services.scopeAnswers = {DialogAnswer::One, DialogAnswer::One};
+    QString shownDuringPause;
+    bool clicked = false;
+    services.duringPause = [&] {
+        if (std::exchange(clicked, true)) return;
+        popup->deleteButton->click();  // a double-click on Delete
+        popup->nextButton->click();
+        shownDuringPause = popup->textBox->text();
+    };
+    popup->deleteButton->click();
+    EXPECT_EQ(shownDuringPause, "Deleted One Occurrence");
+    EXPECT_EQ(services.scopeQuestions.size(), 1u);
+    EXPECT_EQ(popup->dueIndex(), 2);
+    EXPECT_EQ(popup->textBox->text(), "Second");
+    EXPECT_EQ(folder.read("vestrino.dat"),
+              DataLine(kToday, "1", "Second") + DataLine(kToday, "1", "Third"));
+
+    popup->nextButton->click();
+    EXPECT_EQ(popup->textBox->text(), "Third");
 }
 
 TEST_F(PopupTest, CancelWritesNothingAndKeepsTheLine) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSysInfo>
 
 #include "calendar/ui/main_window.h"
@@ -60,6 +61,15 @@ TEST_F(StartupTest, NormalRunCreatesTheDataFileAndShowsTheMainWindow) {
     cal->entry->FitTypeList();
     EXPECT_GE(cal->entry->typeList->maxVisibleItems(), 9);
     EXPECT_EQ(cal->surface()->size(), QSize(570, 360));
+}
+
+TEST_F(StartupTest, TheMainWindowStartsInTheMiddleOfTheScreen) {
+    Startup startup(folder.path(), services);
+    ASSERT_TRUE(startup.Run({}));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint offset = startup.mainWindow()->geometry().center() - screen.center();
+    // Within the width of the window's border, which is not known before it shows.
+    EXPECT_LE(offset.manhattanLength(), 8) << offset.x() << "," << offset.y();
 }
 
 TEST_F(StartupTest, BackupCopiesTheDataFileByteForByte) {

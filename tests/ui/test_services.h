@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,13 @@ class TestServices : public Services {
     // program turns it).
     QString printerPdf;
 
+    std::function<void()> duringPause;  // what the user does while a pause runs
+
     int Today() override { return today; }
-    void Pause(int milliseconds) override { pausedMilliseconds += milliseconds; }
+    void Pause(int milliseconds) override {
+        pausedMilliseconds += milliseconds;
+        if (duringPause) duringPause();
+    }
     int MessageBox(QWidget*, const QString& text, MsgButtons buttons, MsgIcon icon,
                    const QString& title) override {
         messages.push_back({text, title.isEmpty() ? kProgramName : title, buttons, icon});
