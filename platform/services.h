@@ -61,6 +61,15 @@ class Services {
     virtual std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial);
     // The font dialog offering sizes 6 to 10; empty when cancelled.
     virtual std::optional<FontChoice> ChooseFont(QWidget* parent, const FontChoice& initial);
+    // The file dialog for a file to write, starting at `suggested`; empty when cancelled.
+    virtual QString ChooseSaveFile(QWidget* parent, const QString& caption,
+                                   const QString& suggested, const QString& filter);
+    // The file dialog for a file to read, starting in `folder`; empty when cancelled.
+    virtual QString ChooseOpenFile(QWidget* parent, const QString& caption, const QString& folder,
+                                   const QString& filter);
+    // A whole number from `low` to `high`, offering `value`; empty when cancelled.
+    virtual std::optional<int> AskNumber(QWidget* parent, const QString& caption,
+                                         const QString& label, int value, int low, int high);
     // Hands an address to the desktop's default handler (a browser for web pages); a failure
     // shows nothing.
     virtual void OpenAddress(const QUrl& address);

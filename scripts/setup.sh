@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(build-essential cmake qt6-base-dev qt6-image-formats-plugins libgtest-dev libgmock-dev
           libbenchmark-dev xvfb xauth x11-utils xdotool fonts-liberation fonts-dejavu-core
-          faketime poppler-utils clang libclang-rt-dev)
+          faketime poppler-utils clang libclang-rt-dev libical-dev calcurse python3-icalendar)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -122,11 +122,15 @@ std::string CannotReadMessage(const std::string& path, const std::string& reason
 
 WriteResult WriteFileAtomically(const std::string& folder, std::string_view name,
                                 std::string_view bytes) {
+    return WriteFileAtPath(ResolveFilePath(folder, name), bytes);
+}
+
+WriteResult WriteFileAtPath(const std::string& path, std::string_view bytes) {
     const WriterCalls& calls = ActiveCalls();
-    const std::string shownName = FileNameOf(ResolveFilePath(folder, name));
+    const std::string shownName = FileNameOf(path);
     // The new bytes are renamed over the file in its own folder: a rename cannot cross
     // file systems, and a link to a file elsewhere must keep pointing at it.
-    const fs::path targetPath = WriteTarget(ResolveFilePath(folder, name));
+    const fs::path targetPath = WriteTarget(path);
     const std::string target = targetPath.string();
     const std::string temp =
         (targetPath.parent_path() / ("." + targetPath.filename().string() + ".saving")).string();

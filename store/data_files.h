@@ -42,6 +42,8 @@ struct WriteResult {
 // "Could not save <name>: <reason>".
 WriteResult WriteFileAtomically(const std::string& folder, std::string_view name,
                                 std::string_view bytes);
+// The same for a file named exactly by its path, whatever other spellings exist beside it.
+WriteResult WriteFileAtPath(const std::string& path, std::string_view bytes);
 
 // The system calls the writer goes through. Tests replace them to act out a full disk or a
 // read-only folder, which cannot be arranged for real when running as root.

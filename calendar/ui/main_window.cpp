@@ -8,6 +8,7 @@
 #include <QShortcut>
 
 #include "appearance/ui/configuration_window.h"
+#include "ical/ui/calendar_file_menu.h"
 #include "help/ui/help_key.h"
 #include "help/ui/help_menu.h"
 #include "monthly/ui/monthly_window.h"
@@ -80,6 +81,9 @@ void MainWindow::BuildMenus() {
     tools->addSeparator();
     configurationAction = tools->addAction(QStringLiteral("&Configuration Options"));
     tools->addSeparator();
+    calendarFiles = new CalendarFileMenu(state_, this);
+    calendarFiles->AddTo(tools);
+    tools->addSeparator();
     holidaysAction = tools->addAction(QStringLiteral("&Holidays and Observances"));
     monthlyAction = bar->addAction(QStringLiteral("&Monthly"));
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
@@ -100,6 +104,11 @@ void MainWindow::ConnectPanels() {
     connect(restoreAction, &QAction::triggered, this, &MainWindow::OpenRestoreBackup);
     connect(configurationAction, &QAction::triggered, this, &MainWindow::OpenConfiguration);
     connect(holidaysAction, &QAction::triggered, this, &MainWindow::OpenHolidays);
+    connect(calendarFiles, &CalendarFileMenu::RemindersImported, this, [this] {
+        browser->ResetBar();
+        const Selection& sel = state_.selection;
+        ShowMonth(sel.SelectedMonth, sel.SelectedYear, sel.SelectedDay);
+    });
     connect(contentsAction, &QAction::triggered, this,
             [this] { ShowHelp(this, QStringLiteral("index")); });
     connect(tipsAction, &QAction::triggered, this, [this] { ShowTips(state_.services, this); });

@@ -23,6 +23,7 @@ class QLabel;
 
 namespace vestrino {
 
+class CalendarFileMenu;
 class ConfigurationWindow;
 class HolidaysWindow;
 class RestoreBackupWindow;
@@ -112,6 +113,7 @@ class MainWindow : public QMainWindow {
     QAction* restoreAction;
     QAction* configurationAction;
     QAction* holidaysAction;
+    CalendarFileMenu* calendarFiles;  // Tools > export to and import from calendar files
     QAction* monthlyAction;
     QAction* contentsAction;
     QAction* tipsAction;

@@ -32,6 +32,14 @@ class TestServices : public Services {
     std::vector<ScopeQuestion> scopeQuestions;
     std::deque<std::optional<QColor>> colorAnswers;
     std::deque<std::optional<FontChoice>> fontAnswers;
+    std::deque<QString> fileAnswers;               // paths for the file dialogs; "" cancels
+    std::vector<QString> fileDialogStarts;         // where each file dialog started
+    std::deque<std::optional<int>> numberAnswers;  // answers for number questions
+    struct NumberQuestion {
+        QString label;
+        int value, low, high;
+    };
+    std::vector<NumberQuestion> numberQuestions;
     std::vector<QUrl> openedAddresses;       // every address handed to the desktop
     PrintStatus printAnswer = PrintStatus::Printed;  // what the default printer does
     std::vector<QImage> printedPages;
@@ -65,6 +73,29 @@ class TestServices : public Services {
         if (colorAnswers.empty()) return std::nullopt;
         auto answer = colorAnswers.front();
         colorAnswers.pop_front();
+        return answer;
+    }
+    QString ChooseSaveFile(QWidget*, const QString&, const QString& suggested,
+                           const QString&) override {
+        return NextFile(suggested);
+    }
+    QString ChooseOpenFile(QWidget*, const QString&, const QString& folder,
+                           const QString&) override {
+        return NextFile(folder);
+    }
+    std::optional<int> AskNumber(QWidget*, const QString&, const QString& label, int value, int low,
+                                 int high) override {
+        numberQuestions.push_back({label, value, low, high});
+        if (numberAnswers.empty()) return std::nullopt;
+        auto answer = numberAnswers.front();
+        numberAnswers.pop_front();
+        return answer;
+    }
+    QString NextFile(const QString& start) {
+        fileDialogStarts.push_back(start);
+        if (fileAnswers.empty()) return {};
+        QString answer = fileAnswers.front();
+        fileAnswers.pop_front();
         return answer;
     }
     void OpenAddress(const QUrl& address) override { openedAddresses.push_back(address); }

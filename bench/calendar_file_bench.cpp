@@ -1,0 +1,181 @@
+// Export of a full reminder file to an iCalendar file, and import of that file into an empty
+// data folder, each beside one plain read plus one plain write-and-fsync of the reminder file
+// ("ratio" = this operation / that baseline in elapsed time, "cpu_ratio" in process CPU time).
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "ical/calendar_export.h"
+#include "ical/calendar_import.h"
+#include "store/data_files.h"
+#include "store/day_number.h"
+#include "store/reminder_store.h"
+#include "store/table_snapshot.h"
+
+namespace vestrino {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const int kFirstDay = DayNumber(2027, 1, 1);
+
+class Folder {
+  public:
+    Folder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "vestrino-ical-bench-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data()) ? pattern : ".";
+    }
+    ~Folder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+void PutFile(const std::string& path, const std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) std::abort();
+    if (::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) std::abort();
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// 32,767 lines as reminders leave them over three years from kFirstDay: occurrences with
+// zero to three preview days, lone lines, texts of 10-40 characters, in file order.
+std::string MakeDataFile() {
+    std::mt19937 random(1234);
+    std::vector<Record> rows;
+    for (int n = 0; rows.size() < static_cast<size_t>(kMaxRecords); ++n) {
+        const int day = kFirstDay + 3 + static_cast<int>(random() % (3 * 365));
+        std::string text = "R" + std::to_string(n) + ' ';
+        const size_t length = 10 + random() % 31;
+        while (text.size() < length) text += static_cast<char>('a' + random() % 26);
+        // The last reminder takes no more preview days than there is room for.
+        const int room = kMaxRecords - 1 - static_cast<int>(rows.size());
+        const int previews = std::min(static_cast<int>(random() % 4), room);
+        if (previews == 0 && random() % 2) {
+            rows.push_back({FiveDigits(day), "0", text + kLoneMark, {}});
+            continue;
+        }
+        for (int k = previews; k >= 1; --k)
+            rows.push_back({FiveDigits(day - k), FiveDigits(day), text, {}});
+        rows.push_back({FiveDigits(day), "1", text, {}});
+    }
+    Folder folder;
+    ReminderStore store(folder.path());
+    store.Rewrite(rows);
+    std::string bytes;
+    ReadWholeFile(folder.File("vestrino.dat"), bytes);
+    return bytes;
+}
+
+const std::string& DataFile() {
+    static const std::string bytes = MakeDataFile();
+    return bytes;
+}
+
+double CpuSeconds() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+struct Seconds {
+    double wall = 0;
+    double cpu = 0;
+};
+
+template <typename Operation>
+Seconds Time(Operation op) {
+    const auto start = Clock::now();
+    const double cpuStart = CpuSeconds();
+    op();
+    return {std::chrono::duration<double>(Clock::now() - start).count(), CpuSeconds() - cpuStart};
+}
+
+// One plain read of the reminder file and one plain write-and-fsync of the same bytes.
+Seconds PlainReadWrite(const Folder& folder) {
+    return Time([&] {
+        std::string bytes;
+        ReadWholeFile(folder.File("plain.dat"), bytes);
+        PutFile(folder.File("plain.copy"), bytes);
+    });
+}
+
+template <typename Prepare, typename Operation>
+void Measure(benchmark::State& state, const Folder& folder, Prepare prepare, Operation op) {
+    PutFile(folder.File("plain.dat"), DataFile());
+    Seconds plain;
+    Seconds total;
+    for (auto _ : state) {
+        prepare();
+        const Seconds baseline = PlainReadWrite(folder);
+        plain.wall += baseline.wall;
+        plain.cpu += baseline.cpu;
+        const Seconds run = Time(op);
+        state.SetIterationTime(run.wall);
+        total.wall += run.wall;
+        total.cpu += run.cpu;
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["plain_ms"] = plain.wall / runs * 1e3;
+    state.counters["ratio"] = total.wall / plain.wall;
+    state.counters["cpu_ms"] = total.cpu / runs * 1e3;
+    state.counters["plain_cpu_ms"] = plain.cpu / runs * 1e3;
+    state.counters["cpu_ratio"] = total.cpu / plain.cpu;
+}
+
+// `vestrino --export`: read the reminder file, write the calendar file.
+void BM_ExportFullFile(benchmark::State& state) {
+    Folder folder;
+    PutFile(folder.File("vestrino.dat"), DataFile());
+    ExportCounts counts;
+    Measure(
+        state, folder, [] {},
+        [&] {
+            const ExportResult result = ExportToFile(ReadSortedTable(folder.path()),
+                                                     folder.File("out.ics"), std::time(nullptr));
+            if (!result.written.ok) std::abort();
+            counts = result.counts;
+        });
+    state.counters["events"] = counts.events;
+}
+
+// `vestrino --import` of that export into an empty data folder.
+void BM_ImportIntoEmptyFolder(benchmark::State& state) {
+    Folder source;
+    PutFile(source.File("vestrino.dat"), DataFile());
+    const std::string ics = source.File("in.ics");
+    if (!ExportToFile(ReadSortedTable(source.path()), ics, 0).written.ok) std::abort();
+    Folder folder;
+    int lines = 0;
+    Measure(
+        state, folder, [&] { std::filesystem::remove(folder.File("vestrino.dat")); },
+        [&] {
+            ReminderStore store(folder.path());
+            const ImportResult result = ImportFromFile(store, ics, kFirstDay, 5);
+            if (!result.ok) std::abort();
+            lines = store.recordCount();
+        });
+    state.counters["lines"] = lines;
+}
+
+BENCHMARK(BM_ExportFullFile)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportIntoEmptyFolder)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vestrino
