@@ -24,7 +24,7 @@ struct ProgramState {
     Selection selection;
     CustomCycle customCycle;
     AppearanceState appearance;
-    int Today = 0;  // fixed once at start-up
+    int today = 0;  // fixed once at start-up
     // The user was told at start-up that saves in the data folder cannot be made (a read-only
     // folder, a full disk); the saves the program makes on its own (backups, the pop-up's
     // settings) are not tried, so the user hears it once. Saves the user asks for still try.

@@ -33,7 +33,7 @@ bool Startup::RunPopup() {
     ProgramState& state = *state_;
     // The pop-up follows the colours of the skin in effect, as the main window would set them.
     SetSkinColoursInEffect(state.settings);
-    popup_ = std::make_unique<PopupWindow>(state.store, state.settings, services_, state.Today);
+    popup_ = std::make_unique<PopupWindow>(state.store, state.settings, services_, state.today);
     popup_->SetSavesWarned(state.folderWarned);
     popup_->Start();
     if (popup_->finished()) return false;
@@ -76,7 +76,7 @@ bool Startup::Run(const QStringList& arguments) {
     StartupSettings read = ReadSettingsAtStartup(folder_.toStdString(), today);
     if (!read.read.ok) return EndWith(read.read.message);
     state.settings = read.settings;
-    state.Today = today;
+    state.today = today;
     // A folder that cannot be written is said once; the saves it makes fail are not repeated.
     if (state.folderWarned)
         services_.MessageBox(nullptr, QString::fromStdString(instance_->message()), MsgButtons::OK,
@@ -92,7 +92,7 @@ bool Startup::Run(const QStringList& arguments) {
 
     cal_ = std::make_unique<MainWindow>(
         MainWindowState{state.folder, services_, state.store, state.settings, state.selection,
-                        state.customCycle, state.appearance, state.Today});
+                        state.customCycle, state.appearance, state.today});
     // The day's first start also keeps a dated copy; a failed save of either is said once.
     if (!state.folderWarned && cal_->ReportWrite(state.store.BackupDataFile()))
         cal_->ReportWrite(state.store.KeepDailyBackup(today));

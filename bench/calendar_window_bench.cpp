@@ -79,7 +79,7 @@ Startup& Started() {
     return *startup;
 }
 
-// Fill_Box with its pick of the 15th and the listing, for a month near the start of the
+// ShowMonth with its pick of the 15th and the listing, for a month near the start of the
 // file and for the file's last month.
 void WindowFillMonth(benchmark::State& state) {
     Startup& startup = Started();
@@ -122,7 +122,7 @@ BENCHMARK(WindowSearchPress)->Unit(benchmark::kMicrosecond);
 // over and turns grey.
 MonthlyStart MonthOfFile(Startup& startup, int which) {
     const CivilDate last = DateOf(std::stoi(startup.state().store.table().back().showDay));
-    return {which == 0 ? 1 : last.month, which == 0 ? 2000 : last.year, startup.state().Today,
+    return {which == 0 ? 1 : last.month, which == 0 ? 2000 : last.year, startup.state().today,
             startup.state().folder};
 }
 

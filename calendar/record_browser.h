@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "store/weekday_names.h"
 #include "store/record.h"
+#include "store/weekday_names.h"
 
 namespace vestrino {
 

@@ -167,8 +167,8 @@ std::string ExportSummary(const ExportCounts& counts, const std::string& path) {
     auto count = [](int n, const char* one, const char* many) {
         return std::to_string(n) + ' ' + (n == 1 ? one : many);
     };
-    std::string text = "Exported " + count(counts.events, "reminder", "reminders") + " to " +
-                       path + ".";
+    std::string text =
+        "Exported " + count(counts.events, "reminder", "reminders") + " to " + path + ".";
     if (counts.previewLines > 0)
         text += "\n" + count(counts.previewLines, "preview day", "preview days") + " became " +
                 count(counts.alarms, "alarm.", "alarms.");

@@ -173,7 +173,8 @@ Span SpanOf(const Component& event, const icaltimetype& start, Zones& zones) {
     if (const Property* dtend = event.First("DTEND")) {
         end = TimeOf(*dtend, zones);
     } else if (const Property* duration = event.First("DURATION")) {
-        const icaldurationtype d = icaldurationtype_from_string(std::string(duration->value).c_str());
+        const icaldurationtype d =
+            icaldurationtype_from_string(std::string(duration->value).c_str());
         if (!icaldurationtype_is_bad_duration(d)) end = icaltime_add(start, d);
     }
     if (icaltime_is_null_time(end)) return span;
@@ -182,8 +183,8 @@ Span SpanOf(const Component& event, const icaltimetype& start, Zones& zones) {
                                     DayNumber(start.year, start.month, start.day));
     } else {
         if (IsFloating(end) && !IsFloating(start)) end.zone = start.zone;
-        span.seconds = std::max<long long>(0, static_cast<long long>(Instant(end)) -
-                                                  static_cast<long long>(Instant(start)));
+        span.seconds = std::max<long long>(
+            0, static_cast<long long>(Instant(end)) - static_cast<long long>(Instant(start)));
     }
     return span;
 }
@@ -230,14 +231,14 @@ struct Window {
 
 // Every start of the event, in order, until the first after the window.
 std::vector<icaltimetype> Starts(const Component& event, Zones& zones, const icaltimetype& dtstart,
-                                 const Window& window, const Exclusions& overridden,
-                                 bool& beyond) {
+                                 const Window& window, const Exclusions& overridden, bool& beyond) {
     std::vector<icaltimetype> starts{dtstart};
     for (const Property* p : event.All("RRULE")) {
         const icalrecurrencetype rule =
             icalrecurrencetype_from_string(std::string(p->value).c_str());
         if (rule.freq == ICAL_NO_RECURRENCE) continue;
-        std::unique_ptr<icalrecur_iterator, IteratorDeleter> it(icalrecur_iterator_new(rule, dtstart));
+        std::unique_ptr<icalrecur_iterator, IteratorDeleter> it(
+            icalrecur_iterator_new(rule, dtstart));
         if (!it) continue;
         for (int step = 0; step < kMaxRuleSteps; ++step) {
             icaltimetype t = icalrecur_iterator_next(it.get());

@@ -58,7 +58,8 @@ std::string IcalDate(int dayNumber) {
     const CivilDate date = DateOf(dayNumber);
     std::string text(8, '0');
     int value = date.year * 10000 + date.month * 100 + date.day;
-    for (int i = 7; i >= 0 && value > 0; --i, value /= 10) text[static_cast<size_t>(i)] = static_cast<char>('0' + value % 10);
+    for (int i = 7; i >= 0 && value > 0; --i, value /= 10)
+        text[static_cast<size_t>(i)] = static_cast<char>('0' + value % 10);
     return text;
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "store/weekday_names.h"
 #include "store/record.h"
+#include "store/weekday_names.h"
 
 namespace vestrino {
 

@@ -15,7 +15,7 @@ struct PopupPlan {
     // The settings after this start-up, to write back: the run count, and the font lines
     // taken again from the file as it stands now.
     Settings settings;
-    bool show = false;  // this start-up shows the pop-up (after the settings are written)
+    bool show = false;           // this start-up shows the pop-up (after the settings are written)
     int daysSinceLastPopup = 0;  // from the last pop-up day read at start-up
 };
 

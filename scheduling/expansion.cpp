@@ -130,8 +130,8 @@ void WalkCustom(const ReminderRequest& r, Sink& sink) {
         return;
     }
     // Days: cycles start max(X, H) days apart; weeks: 7X days apart.
-    const Day period = cc.unit == kCycleDays ? std::max<Day>(cc.interval, cc.daysPerCycle)
-                                             : Day{7} * cc.interval;
+    const Day period =
+        cc.unit == kCycleDays ? std::max<Day>(cc.interval, cc.daysPerCycle) : Day{7} * cc.interval;
     for (Day i = 0; i < cc.cycles; ++i) sink.Occurrences(start + i * period, cc.daysPerCycle);
     if (cc.previewDays != 0) {
         for (Day i = 0; i < cc.cycles; ++i) sink.Previews(start + i * period, cc.previewDays);

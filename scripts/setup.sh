@@ -2,7 +2,7 @@
 # Installs what building, running and testing Vestrino needs, when it is missing (Debian, as root).
 set -euo pipefail
 
-packages=(build-essential cmake qt6-base-dev qt6-image-formats-plugins libgtest-dev libgmock-dev
+packages=(build-essential cmake clang-format qt6-base-dev qt6-image-formats-plugins libgtest-dev libgmock-dev
           libbenchmark-dev xvfb xauth x11-utils xdotool fonts-liberation fonts-dejavu-core
           faketime poppler-utils clang libclang-rt-dev libical-dev calcurse python3-icalendar)
 missing=()

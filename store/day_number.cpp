@@ -41,7 +41,9 @@ int DayNumber(int year, int month, int day) {
     return static_cast<int>(first - kEpoch + day - 1);
 }
 
-CivilDate DateOf(int dayNumber) { return CivilFromDays(kEpoch + dayNumber); }
+CivilDate DateOf(int dayNumber) {
+    return CivilFromDays(kEpoch + dayNumber);
+}
 
 int Weekday(int dayNumber) {
     // Day 0 (30 December 1899) was a Saturday.

@@ -10,8 +10,8 @@
 
 #include "appearance/colour.h"
 #include "appearance/skins.h"
-#include "appearance/ui/skin_button.h"
 #include "appearance/ui/appearance.h"
+#include "appearance/ui/skin_button.h"
 #include "platform/colors.h"
 #include "platform/help_key.h"
 #include "platform/pictures.h"
@@ -63,8 +63,9 @@ void ShowColour(QLabel* sample, int colour) {
 
 }  // namespace
 
-ConfigurationWindow::ConfigurationWindow(Settings& settings, const AppearanceState& appearance, Services& services,
-                   const QString& folder, QWidget* mainWindow)
+ConfigurationWindow::ConfigurationWindow(Settings& settings, const AppearanceState& appearance,
+                                         Services& services, const QString& folder,
+                                         QWidget* mainWindow)
     : QMainWindow(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                   Qt::WindowCloseButtonHint),
       settings_(settings),
@@ -82,7 +83,8 @@ ConfigurationWindow::ConfigurationWindow(Settings& settings, const AppearanceSta
     BuildMenus();
     ConnectControls();
     roles_.faces = {surface_, fontFrame};
-    roles_.captions = {previewCaption, fontCaption, bootCountCaption, customizeHeading, skinHeading};
+    roles_.captions = {previewCaption, fontCaption, bootCountCaption, customizeHeading,
+                       skinHeading};
     roles_.buttons = {cancelButton, saveButton, changeFontButton, resetFontButton};
     for (SkinButton* skin : skinButtons) roles_.buttons << skin;
     setFixedSize(sizeHint());
@@ -125,11 +127,13 @@ void ConfigurationWindow::BuildControls() {
     buttonsSample = NewSample(s, QStringLiteral("Buttons"));
     PlaceTwips(buttonsSample, 7095, 2220, 1125, 345);
 
-    customizeHeading = NewHeading(s, QStringLiteral("Customize Reminders, Previews and Font"), false);
+    customizeHeading =
+        NewHeading(s, QStringLiteral("Customize Reminders, Previews and Font"), false);
     customizeHeading->setFont(DesignFont(9.75));
     PlaceTwips(customizeHeading, 1778, 2820, 4995, 255);
 
-    bootCountCaption = NewHeading(s, QStringLiteral("Number of times to show reminders when PC boots"), true);
+    bootCountCaption =
+        NewHeading(s, QStringLiteral("Number of times to show reminders when PC boots"), true);
     PlaceTwips(bootCountCaption, 345, 3240, 2175, 495);
     bootCountBar = new ScrollBar(Qt::Vertical, s);
     bootCountBar->setEnds(500, 1);
@@ -139,7 +143,8 @@ void ConfigurationWindow::BuildControls() {
     bootCountBox = NewCountBox(s);
     PlaceTwips(bootCountBox, 1125, 3900, 975, 360);
 
-    previewCaption = NewHeading(s, QStringLiteral("Default number of preview days for reminders  "), true);
+    previewCaption =
+        NewHeading(s, QStringLiteral("Default number of preview days for reminders  "), true);
     PlaceTwips(previewCaption, 3120, 3240, 2280, 615);
     previewDaysBar = new ScrollBar(Qt::Vertical, s);
     previewDaysBar->setEnds(30, 0);
@@ -250,8 +255,7 @@ void ConfigurationWindow::PickButtonsColour() {
 // Custom colours are picked only while the custom skin is the chosen one.
 void ConfigurationWindow::PickCustomColour(SettingValue<int>& colour, QLabel* sample) {
     if (!skinButtons[kCustomSkin]->isChecked()) return;
-    const std::optional<QColor> chosen =
-        services_.ChooseColor(this, FromVbColor(colour.value()));
+    const std::optional<QColor> chosen = services_.ChooseColor(this, FromVbColor(colour.value()));
     if (!chosen) return;
     colour.Set(ToVbColor(*chosen));
     ShowColour(sample, colour.value());

@@ -30,7 +30,7 @@ class ConfigurationWindow : public QMainWindow {
     // The window's Load step: colours, the two counts, the date-format tick and the skin.
     // `appearance` holds the text colours the main window last worked out.
     ConfigurationWindow(Settings& settings, const AppearanceState& appearance, Services& services,
-             const QString& folder, QWidget* mainWindow);
+                        const QString& folder, QWidget* mainWindow);
 
     void ApplyAppearance();
     void ApplyColours();

@@ -8,9 +8,9 @@
 #include <QShortcut>
 
 #include "appearance/ui/configuration_window.h"
-#include "ical/ui/calendar_file_menu.h"
 #include "help/ui/help_key.h"
 #include "help/ui/help_menu.h"
+#include "ical/ui/calendar_file_menu.h"
 #include "monthly/ui/monthly_window.h"
 #include "platform/help_key.h"
 #include "platform/services.h"
@@ -112,13 +112,12 @@ void MainWindow::ConnectPanels() {
     connect(contentsAction, &QAction::triggered, this,
             [this] { ShowHelp(this, QStringLiteral("index")); });
     connect(tipsAction, &QAction::triggered, this, [this] { ShowTips(state_.services, this); });
-    connect(aboutAction, &QAction::triggered, this, [this] {
-        ShowAbout(state_.settings, state_.appearance, state_.services, this);
-    });
+    connect(aboutAction, &QAction::triggered, this,
+            [this] { ShowAbout(state_.settings, state_.appearance, state_.services, this); });
     connect(monthlyAction, &QAction::triggered, this, [this] {
         const Selection& sel = state_.selection;
         OpenMonthly(state_.store, state_.settings, state_.appearance, state_.services,
-                    {sel.SelectedMonth, sel.SelectedYear, state_.Today, state_.folder}, this);
+                    {sel.SelectedMonth, sel.SelectedYear, state_.today, state_.folder}, this);
     });
     connect(month, &MonthPanel::cellClicked, this, &MainWindow::SelectCell);
     connect(month, &MonthPanel::cellDoubleClicked, this, &MainWindow::StartReminder);
@@ -133,7 +132,7 @@ void MainWindow::ConnectPanels() {
         else
             PreviousYear();
     });
-    connect(month, &MonthPanel::todayAsked, this, [this] { ShowFoundDay(state_.Today); });
+    connect(month, &MonthPanel::todayAsked, this, [this] { ShowFoundDay(state_.today); });
     connect(month, &MonthPanel::pickedDayEntered, this, [this] {
         if (state_.selection.SelectedCell >= 0) StartReminder(state_.selection.SelectedCell);
     });

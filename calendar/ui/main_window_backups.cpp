@@ -8,7 +8,7 @@ namespace vestrino {
 
 void MainWindow::OpenRestoreBackup() {
     if (!restoreWindow) {
-        restoreWindow = new RestoreBackupWindow(state_.store, state_.services, state_.Today, this);
+        restoreWindow = new RestoreBackupWindow(state_.store, state_.services, state_.today, this);
         restoreWindow->setAttribute(Qt::WA_DeleteOnClose);
         connect(restoreWindow, &RestoreBackupWindow::restored, this, &MainWindow::BackupRestored);
     }

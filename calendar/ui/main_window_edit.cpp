@@ -40,18 +40,11 @@ void MainWindow::ApplyEditMode() {
     if (browser->editButton->pressed()) {
         browser->Open();
         textTitle->setText(QStringLiteral("Edit or Delete Reminders"));
-        entry->setButton->setEnabled(true);
-        entry->setButton->setText(QStringLiteral("Save Changes"));
-        entry->clearButton->setText(QStringLiteral("Delete Record"));
-        entry->typeList->setEnabled(false);
+        entry->ShowEditMode(true);
         return;
     }
-    entry->clearButton->setEnabled(true);
     ClearRecordView();
-    entry->setButton->setEnabled(false);
-    entry->setButton->setText(QStringLiteral("Set Reminder"));
-    entry->clearButton->setText(QStringLiteral("Clear"));
-    entry->typeList->setEnabled(true);
+    entry->ShowEditMode(false);
 }
 
 void MainWindow::ClearRecordView() {
@@ -66,9 +59,7 @@ void MainWindow::ResetRecordBrowser() {
 }
 
 void MainWindow::ResetReminderEntry() {
-    entry->countCaption->clear();
-    entry->countValue->clear();
-    entry->countBar->hide();
+    entry->ClearFirstRow();
     textTitle->show();
     entry->setButton->setEnabled(false);
     dayText->setLocked(true);
@@ -176,7 +167,7 @@ void MainWindow::DeleteRecord() {
         }
         // Deleting a whole reminder is kept undoable by a dated copy made first.
         if (scope == DialogAnswer::All &&
-            !ReportWrite(state_.store.BackupBeforeChange(state_.Today))) {
+            !ReportWrite(state_.store.BackupBeforeChange(state_.today))) {
             ResetReminderEntry();
             return;
         }
@@ -207,11 +198,11 @@ void MainWindow::PurgeOldLines() {
         if (const ReadResult read = state_.store.ReadDataFile(); !read.ok)
             result = {false, read.message};
         else
-            result = state_.store.BackupBeforeChange(state_.Today);
+            result = state_.store.BackupBeforeChange(state_.today);
         // The kept lines stay in the order the file had them.
         if (result.ok)
             result =
-                state_.store.Rewrite(PurgeOldReminders(state_.store.table(), state_.Today), false);
+                state_.store.Rewrite(PurgeOldReminders(state_.store.table(), state_.today), false);
         entry->setButton->setEnabled(false);
         browser->editButton->setPressed(false);
     }

@@ -41,7 +41,7 @@ void MainWindow::StartReminder(int) {
     browser->browserTextBox->setLocked(false);
     Selection& sel = state_.selection;
     sel.StartDay = DayNumber(sel.SelectedYear, sel.SelectedMonth, sel.SelectedDay);
-    if (sel.StartDay <= state_.Today) {
+    if (sel.StartDay <= state_.today) {
         const int answer = state_.services.MessageBox(
             this, QStringLiteral("The date you selected has already occurred.  Continue anyway?"),
             MsgButtons::YesNo, MsgIcon::Exclamation);

@@ -8,7 +8,7 @@ namespace vestrino {
 void MainWindow::OpenHolidays() {
     if (!holidaysWindow) {
         holidaysWindow = new HolidaysWindow(state_.store, state_.selection, state_.settings,
-                                            state_.appearance, state_.services, state_.Today, this);
+                                            state_.appearance, state_.services, state_.today, this);
         connect(holidaysWindow, &HolidaysWindow::saved, this, &MainWindow::HolidaysSaved);
     }
     holidaysWindow->show();

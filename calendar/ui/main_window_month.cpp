@@ -23,7 +23,7 @@ QString BoxText(const std::string& cp1252) {
 }  // namespace
 
 void MainWindow::ShowMonth(int monthNumber, int year, int day) {
-    const int pick = month->ShowMonth(state_.store.table(), monthNumber, year, day, state_.Today);
+    const int pick = month->ShowMonth(state_.store.table(), monthNumber, year, day, state_.today);
     if (pick >= 0) SelectCell(pick);
 }
 
@@ -104,7 +104,7 @@ void MainWindow::SelectCell(int index) {
     sel.SelectedDayNumber = day;
     const Settings& settings = state_.settings;
     ColourListing();
-    const DayListing listing = ListDay(state_.store.table(), day, cell.marked, state_.Today,
+    const DayListing listing = ListDay(state_.store.table(), day, cell.marked, state_.today,
                                        settings.ukDates, SystemWeekdayNames());
     if (listing.kind != ListingKind::Reminders) {
         dayText->setCentred(true);
@@ -118,7 +118,8 @@ void MainWindow::SelectCell(int index) {
 // A past day's listing is grey.
 void MainWindow::ColourListing() {
     const int day = state_.selection.SelectedDayNumber;
-    SetTextColor(dayText, day < state_.Today ? kPastDayText : state_.settings.userFontColor.value());
+    SetTextColor(dayText,
+                 day < state_.today ? kPastDayText : state_.settings.userFontColor.value());
 }
 
 void MainWindow::ListPickedDay() {

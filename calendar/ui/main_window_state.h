@@ -22,7 +22,7 @@ struct MainWindowState {
     Selection& selection;
     CustomCycle& customCycle;  // filled by "More reminder options..."
     AppearanceState& appearance;
-    int Today = 0;
+    int today = 0;
 };
 
 }  // namespace vestrino

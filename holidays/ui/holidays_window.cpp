@@ -7,8 +7,8 @@
 
 #include "appearance/ui/appearance.h"
 #include "calendar/selection.h"
-#include "platform/help_key.h"
 #include "holidays/holiday_save.h"
+#include "platform/help_key.h"
 #include "platform/services.h"
 #include "store/day_number.h"
 #include "store/reminder_store.h"

@@ -66,7 +66,7 @@ void CalendarFileMenu::ImportFromCalendarFile() {
     ImportResult result;
     {
         Hourglass hourglass;
-        result = ImportFromFile(state_.store, path.toStdString(), state_.Today, *years);
+        result = ImportFromFile(state_.store, path.toStdString(), state_.today, *years);
     }
     services.MessageBox(window_, QString::fromStdString(result.message), MsgButtons::OK,
                         result.ok ? MsgIcon::Information : MsgIcon::Exclamation, kImportCaption);

@@ -6,18 +6,17 @@
 #include <QScreen>
 
 #include "appearance/ui/appearance.h"
-#include "store/settings.h"
 #include "platform/colors.h"
 #include "platform/help_key.h"
 #include "platform/services.h"
+#include "store/settings.h"
 
 namespace vestrino {
-namespace {
+namespace {}  // namespace
 
-}  // namespace
-
-CustomCycleWindow::CustomCycleWindow(CustomCycle& cycle, const Settings& settings, const AppearanceState& appearance,
-               Services& services, QWidget* mainWindow)
+CustomCycleWindow::CustomCycleWindow(CustomCycle& cycle, const Settings& settings,
+                                     const AppearanceState& appearance, Services& services,
+                                     QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
@@ -35,7 +34,7 @@ CustomCycleWindow::CustomCycleWindow(CustomCycle& cycle, const Settings& setting
     BuildControls();
 
     unitList->addItems({QStringLiteral("Every X days"), QStringLiteral("Every X weeks"),
-                      QStringLiteral("Every X months")});
+                        QStringLiteral("Every X months")});
     unitList->clearSelection(QStringLiteral("Select Reminder Type"));
     connect(unitList, &ComboBox::Click, this, &CustomCycleWindow::UnitChosen);
     connect(daysPerCycleBar, &ScrollBar::Change, this, &CustomCycleWindow::ShowDaysPerCycle);
@@ -106,8 +105,8 @@ void CustomCycleWindow::ApplyAppearance() {
 }
 
 CustomWindowValues CustomCycleWindow::Values() const {
-    return {unitList->currentIndex(), daysPerCycleBar->value(), intervalBar->value(), cyclesBar->value(),
-            previewDaysBar->value()};
+    return {unitList->currentIndex(), daysPerCycleBar->value(), intervalBar->value(),
+            cyclesBar->value(), previewDaysBar->value()};
 }
 
 void CustomCycleWindow::UnitChosen() {
@@ -169,7 +168,7 @@ void CustomCycleWindow::SaveData() {
     const CustomWindowValues v = Values();
     if (v.unit == kNoCycleUnit) {
         services_.MessageBox(this, QString::fromLatin1(kCustomUnitMissing), MsgButtons::OK,
-                                   MsgIcon::Exclamation);
+                             MsgIcon::Exclamation);
         return;
     }
     cycle_ = CycleFromWindow(v);

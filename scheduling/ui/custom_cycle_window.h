@@ -22,8 +22,8 @@ class CustomCycleWindow : public QWidget {
     Q_OBJECT
   public:
     // "Save Data" fills `cycle`; the colours follow `settings` and `appearance`.
-    CustomCycleWindow(CustomCycle& cycle, const Settings& settings, const AppearanceState& appearance,
-           Services& services, QWidget* mainWindow);
+    CustomCycleWindow(CustomCycle& cycle, const Settings& settings,
+                      const AppearanceState& appearance, Services& services, QWidget* mainWindow);
 
     void ApplyAppearance();
     void UnitChosen();

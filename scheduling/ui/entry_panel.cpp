@@ -104,6 +104,20 @@ void EntryPanel::ClearRows() {
     for (ScrollBar* bar : {countBar, daysBar, previewDaysBar}) bar->hide();
 }
 
+void EntryPanel::ClearFirstRow() {
+    countCaption->clear();
+    countValue->clear();
+    countBar->hide();
+}
+
+void EntryPanel::ShowEditMode(bool editing) {
+    if (!editing) clearButton->setEnabled(true);
+    setButton->setEnabled(editing);
+    setButton->setText(editing ? QStringLiteral("Save Changes") : QStringLiteral("Set Reminder"));
+    clearButton->setText(editing ? QStringLiteral("Delete Record") : QStringLiteral("Clear"));
+    typeList->setEnabled(!editing);
+}
+
 void EntryPanel::FitTypeList() {
     typeList->setMaxVisibleItems(std::max(typeList->count(), 1));
 }
@@ -134,8 +148,8 @@ void EntryPanel::ShowTypeRows() {
             break;
         case kCustomCycle:
             for (QWidget* w : std::initializer_list<QWidget*>{
-                     daysValue, countCaption, countValue, daysCaption, previewValue,
-                     previewCaption, countBar, daysBar, previewDaysBar})
+                     daysValue, countCaption, countValue, daysCaption, previewValue, previewCaption,
+                     countBar, daysBar, previewDaysBar})
                 w->hide();
             emit customCycleChosen();
             break;

@@ -27,6 +27,11 @@ class EntryPanel : public QObject {
     void RestTypeList();
     // The three rows empty and their bars hidden.
     void ClearRows();
+    // Row 1 empty and its bar hidden; the other rows stay as they are.
+    void ClearFirstRow();
+    // The buttons and the type list for edit mode ("Save Changes", "Delete Record", no type
+    // to choose) or for new reminders ("Set Reminder" greyed until a day is opened, "Clear").
+    void ShowEditMode(bool editing);
     // Shows the rows of the chosen type with their starting values.
     void ShowTypeRows();
     // Show every type without a scroll bar when the rows fit below the list.

@@ -44,7 +44,8 @@ ScopeDialog::ScopeDialog(const ScopeQuestion& question, QWidget* parent) : QDial
 
     connect(allButton, &QPushButton::clicked, this, [this] { Answer(DialogAnswer::All); });
     connect(oneButton, &QPushButton::clicked, this, [this] { Answer(DialogAnswer::One); });
-    connect(currentSetButton, &QPushButton::clicked, this, [this] { Answer(DialogAnswer::CurrentSet); });
+    connect(currentSetButton, &QPushButton::clicked, this,
+            [this] { Answer(DialogAnswer::CurrentSet); });
     connect(cancelButton, &QPushButton::clicked, this, [this] { Answer(DialogAnswer::Cancel); });
 }
 

@@ -13,20 +13,20 @@ namespace vestrino {
 
 class ScopeDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     ScopeDialog(const ScopeQuestion& question, QWidget* parent);
     DialogAnswer answer() const { return answer_; }
 
-    QPushButton* allButton;  // All
-    QPushButton* oneButton;  // One
+    QPushButton* allButton;         // All
+    QPushButton* oneButton;         // One
     QPushButton* currentSetButton;  // Current Set
-    QPushButton* cancelButton;  // Cancel
+    QPushButton* cancelButton;      // Cancel
     QLabel* questionLabel;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void Answer(DialogAnswer answer);
     // A close by the window manager leaves the answer at Cancel.
     DialogAnswer answer_ = DialogAnswer::Cancel;

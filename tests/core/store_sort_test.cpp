@@ -51,24 +51,27 @@ TEST(TableOrder, OccurrenceSeparatesBlocksSortedByCode) {
     // then previews by the day they announce.
     const std::string d = "39000";
     const std::vector<std::string> lines = {
-        LayoutLine(d, "39009", "Cake"), LayoutLine(d, "", "Egg\t"),    LayoutLine(d, "39001", "Ant"),
-        LayoutLine(d, "1", "Bill"),     LayoutLine(d, "39003", "Dog"), LayoutLine(d, "0", "Art\t"),
+        LayoutLine(d, "39009", "Cake"), LayoutLine(d, "", "Egg\t"),
+        LayoutLine(d, "39001", "Ant"),  LayoutLine(d, "1", "Bill"),
+        LayoutLine(d, "39003", "Dog"),  LayoutLine(d, "0", "Art\t"),
     };
     EXPECT_EQ(SortFile(lines),
-              Join({LayoutLine(d, "0", "Art\t"), LayoutLine(d, "39001", "Ant"), LayoutLine(d, "1", "Bill"),
-                    LayoutLine(d, "", "Egg\t"), LayoutLine(d, "39003", "Dog"), LayoutLine(d, "39009", "Cake")}));
+              Join({LayoutLine(d, "0", "Art\t"), LayoutLine(d, "39001", "Ant"),
+                    LayoutLine(d, "1", "Bill"), LayoutLine(d, "", "Egg\t"),
+                    LayoutLine(d, "39003", "Dog"), LayoutLine(d, "39009", "Cake")}));
 }
 
 TEST(TableOrder, LastThreeRowsOfOneDay) {
-    EXPECT_EQ(SortFile({LayoutLine("39000", "1", "a"), LayoutLine("39004", "1", "c"), LayoutLine("39004", "", "a\t"),
-                        LayoutLine("39004", "39005", "b")}),
-              Join({LayoutLine("39000", "1", "a"), LayoutLine("39004", "", "a\t"), LayoutLine("39004", "39005", "b"),
-                    LayoutLine("39004", "1", "c")}));
+    EXPECT_EQ(SortFile({LayoutLine("39000", "1", "a"), LayoutLine("39004", "1", "c"),
+                        LayoutLine("39004", "", "a\t"), LayoutLine("39004", "39005", "b")}),
+              Join({LayoutLine("39000", "1", "a"), LayoutLine("39004", "", "a\t"),
+                    LayoutLine("39004", "39005", "b"), LayoutLine("39004", "1", "c")}));
 }
 
 TEST(TableOrder, SortedTableHoldsFieldsAsTheFileHoldsThem) {
     TempFolder folder;
-    folder.Write("vestrino.dat", Join({LayoutLine("39001", "1", "b"), LayoutLine("39000", "0", "a\t")}));
+    folder.Write("vestrino.dat",
+                 Join({LayoutLine("39001", "1", "b"), LayoutLine("39000", "0", "a\t")}));
     ReminderStore store(folder.path());
     store.ReadDataFile();
     const ReminderTable loaded = store.loadedTable();
@@ -258,15 +261,21 @@ TEST(TableOrder, LargeTablesOfManyDaysMatchTheProgramsOwnSort) {
 TEST(TableOrder, EqualTextsWhoseOrderTheQuicksortDecides) {
     const std::string d = "39000";
     const std::vector<std::vector<std::string>> tables = {
-        {LayoutLine(d, "1", "Same"), LayoutLine(d, "0", "Same"), LayoutLine(d, "", "Same"), LayoutLine("39001", "1", "x")},
-        {LayoutLine(d, "0", "Same"), LayoutLine(d, "0   ", "Same"), LayoutLine(d, "0", "Same"), LayoutLine(d, "1", "Z")},
-        {"X" + LayoutLine(d, "1", "Same").substr(1), LayoutLine(d, "1", "Same"), LayoutLine(d, "1", "Same")},
-        {LayoutLine(d, "1", "Same"), LayoutLine(d, "1", "Same"), LayoutLine(d, "1", "Same"), LayoutLine(d, "1", "Same")},
+        {LayoutLine(d, "1", "Same"), LayoutLine(d, "0", "Same"), LayoutLine(d, "", "Same"),
+         LayoutLine("39001", "1", "x")},
+        {LayoutLine(d, "0", "Same"), LayoutLine(d, "0   ", "Same"), LayoutLine(d, "0", "Same"),
+         LayoutLine(d, "1", "Z")},
+        {"X" + LayoutLine(d, "1", "Same").substr(1), LayoutLine(d, "1", "Same"),
+         LayoutLine(d, "1", "Same")},
+        {LayoutLine(d, "1", "Same"), LayoutLine(d, "1", "Same"), LayoutLine(d, "1", "Same"),
+         LayoutLine(d, "1", "Same")},
         {LayoutLine(d, "39005", "Same"), LayoutLine(d, "39002", "Same"), LayoutLine(d, "0", "Same"),
          LayoutLine(d, "1", "A")},
         // Same day, text and code, told apart only by the sign column or the gap.
-        {"X" + LayoutLine(d, "0", "Same").substr(1), LayoutLine(d, "0", "Same"), LayoutLine(d, "39001", "Same")},
-        {LayoutLine(d, "0", "Same"), LayoutLine(d, "0", "Same").replace(12, 1, "x"), LayoutLine(d, "", "Same")},
+        {"X" + LayoutLine(d, "0", "Same").substr(1), LayoutLine(d, "0", "Same"),
+         LayoutLine(d, "39001", "Same")},
+        {LayoutLine(d, "0", "Same"), LayoutLine(d, "0", "Same").replace(12, 1, "x"),
+         LayoutLine(d, "", "Same")},
     };
     for (const auto& lines : tables) {
         EXPECT_EQ(SortedByFileOrder(lines), reference::Sort(lines));

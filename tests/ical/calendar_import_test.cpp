@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/common/record_lines.h"
 #include "scoped_time_zone.h"
 #include "store/day_number.h"
 #include "store/reminder_store.h"
+#include "tests/common/record_lines.h"
 #include "tests/core/temp_folder.h"
 
 namespace vestrino {

@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "app/startup.h"
 #include "appearance/ui/skin_art.h"
 #include "calendar/ui/main_window.h"
-#include "app/startup.h"
 #include "store/day_number.h"
 #include "store/settings.h"
 #include "test_services.h"

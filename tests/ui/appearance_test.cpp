@@ -105,8 +105,10 @@ TEST_F(SkinTest, EachSkinSetsItsColoursBackdropPictureAndTextColours) {
         EXPECT_EQ(picture.isNull(), row.skin == kCustomSkin);
 
         EXPECT_EQ(cal->surface()->palette().color(QPalette::Window), AsQColor(row.background));
-        EXPECT_EQ(cal->month->monthButtons[0]->palette().color(QPalette::Button), AsQColor(row.shapes));
-        EXPECT_EQ(cal->month->nextYearButton->palette().color(QPalette::Button), AsQColor(row.shapes));
+        EXPECT_EQ(cal->month->monthButtons[0]->palette().color(QPalette::Button),
+                  AsQColor(row.shapes));
+        EXPECT_EQ(cal->month->nextYearButton->palette().color(QPalette::Button),
+                  AsQColor(row.shapes));
         EXPECT_EQ(cal->entry->setButton->palette().color(QPalette::Button), AsQColor(row.buttons));
         EXPECT_EQ(cal->search->searchBox->palette().color(QPalette::Base), AsQColor(row.buttons));
         EXPECT_EQ(cal->dayText->palette().color(QPalette::Base), AsQColor(kWhite));

@@ -141,8 +141,9 @@ TEST_F(ConfigurationWindowTest, CountBarsStopAtTheirEndsAndTheUpArrowRaises) {
         SettingValue<int>* setting;
         int bottom, top;
     };
-    for (const Case& c : {Case{dt->bootCountBar, dt->bootCountBox, &s.bootShowCount, 1, 500},
-                          Case{dt->previewDaysBar, dt->previewDaysBox, &s.defaultPreviewDays, 0, 30}}) {
+    for (const Case& c :
+         {Case{dt->bootCountBar, dt->bootCountBox, &s.bootShowCount, 1, 500},
+          Case{dt->previewDaysBar, dt->previewDaysBox, &s.defaultPreviewDays, 0, 30}}) {
         c.bar->setValue(c.top + 1);
         EXPECT_EQ(c.bar->value(), c.top);
         PressPart(c.bar, QStyle::SC_ScrollBarSubLine);  // the up arrow, at the top end
@@ -181,7 +182,8 @@ TEST_F(ConfigurationWindowTest, ChangeFontRestylesTheMainWindowAtOnceAndCancelCh
     EXPECT_FALSE(s.userFontBold.value());
     EXPECT_TRUE(s.userFontItalic.value());
     EXPECT_EQ(s.userFontColor.value(), 255);
-    for (QWidget* w : QList<QWidget*>{cal->month->monthButtons[0], cal->month->yearLabel, cal->month->weekdayCaptions[6], cal->dayText}) {
+    for (QWidget* w : QList<QWidget*>{cal->month->monthButtons[0], cal->month->yearLabel,
+                                      cal->month->weekdayCaptions[6], cal->dayText}) {
         EXPECT_EQ(w->font().family(), QStringLiteral("Comic Sans MS"));
         EXPECT_EQ(w->font().pointSizeF(), 10);
         EXPECT_TRUE(w->font().italic());
@@ -257,7 +259,8 @@ TEST_F(ConfigurationWindowTest, ResetDefaultShowsTheDefaultFontAtOnceWithoutWrit
     EXPECT_TRUE(now.userFontBold.value());
     EXPECT_FALSE(now.userFontItalic.value());
     EXPECT_EQ(now.userFontColor.value(), 0);
-    for (QWidget* w : QList<QWidget*>{cal->month->monthButtons[11], cal->textTitle, cal->entry->typeList}) {
+    for (QWidget* w :
+         QList<QWidget*>{cal->month->monthButtons[11], cal->textTitle, cal->entry->typeList}) {
         EXPECT_EQ(w->font().family(), QStringLiteral("MS Sans Serif"));
         EXPECT_EQ(w->font().pointSizeF(), 8.25);
         EXPECT_TRUE(w->font().bold());

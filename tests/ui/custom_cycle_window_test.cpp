@@ -7,8 +7,8 @@
 #include <QMouseEvent>
 #include <memory>
 
-#include "calendar/ui/main_window.h"
 #include "app/startup.h"
+#include "calendar/ui/main_window.h"
 #include "platform/colors.h"
 #include "store/day_number.h"
 #include "test_services.h"
@@ -52,8 +52,9 @@ TEST_F(CustomCycleWindowTest, OpensBesideAUsableMainWindowWithItsDesignValues) {
     EXPECT_FALSE(custom->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(custom->windowTitle(), QStringLiteral("More Reminder Options"));
-    for (QWidget* row : std::initializer_list<QWidget*>{cal->entry->countBar, cal->entry->daysBar, cal->entry->previewDaysBar,
-                                                        cal->entry->countCaption, cal->entry->daysCaption, cal->entry->previewCaption})
+    for (QWidget* row : std::initializer_list<QWidget*>{
+             cal->entry->countBar, cal->entry->daysBar, cal->entry->previewDaysBar,
+             cal->entry->countCaption, cal->entry->daysCaption, cal->entry->previewCaption})
         EXPECT_TRUE(row->isHidden());
 
     EXPECT_EQ(custom->unitList->currentIndex(), -1);
@@ -143,8 +144,8 @@ TEST_F(CustomCycleWindowTest, ACycleLongerThanItsIntervalIsCorrected) {
 
         EXPECT_EQ(custom->intervalBar->value(), c.expectedInterval);
         EXPECT_EQ(custom->labels[1]->text(), QString::number(c.expectedInterval));
-        EXPECT_TRUE(
-            custom->summaryBox->text().startsWith(QStringLiteral("Every %1 ").arg(c.expectedInterval)));
+        EXPECT_TRUE(custom->summaryBox->text().startsWith(
+            QStringLiteral("Every %1 ").arg(c.expectedInterval)));
         if (c.message.isEmpty()) {
             EXPECT_TRUE(services.messages.empty());
             EXPECT_EQ(saved().unit, -1);

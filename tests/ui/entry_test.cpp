@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
-#include "calendar/ui/main_window.h"
 #include "app/startup.h"
+#include "calendar/ui/main_window.h"
 #include "scheduling/ui/custom_cycle_window.h"
 #include "store/data_files.h"
 #include "store/day_number.h"
@@ -252,8 +252,8 @@ TEST_F(EntryTest, WeeklyReminderWritesItsLinesSortedIntoTheFileAndListsTheStartD
     Start(" 391601       Lunch\r\n");
     DoubleClick(15);
     cal->entry->typeList->setCurrentIndex(2);
-    cal->entry->countBar->setValue(3);  // weeks
-    cal->entry->daysBar->setValue(2);  // consecutive days
+    cal->entry->countBar->setValue(3);        // weeks
+    cal->entry->daysBar->setValue(2);         // consecutive days
     cal->entry->previewDaysBar->setValue(1);  // preview days
     SetReminder(QStringLiteral("  dentist\n"));
     EXPECT_EQ(DataFile(),

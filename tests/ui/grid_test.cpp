@@ -9,8 +9,8 @@
 namespace vestrino {
 namespace {
 
-using testing::MainWindowTest;
 using testing::DataLine;
+using testing::MainWindowTest;
 using testing::TextColorOf;
 
 constexpr int kGrey = static_cast<int>(Rgb(192, 192, 192));
@@ -50,9 +50,9 @@ TEST_P(CellPlacement, DaysFillTheirWeekdayColumnsAndTheRestStaysBare) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Months, CellPlacement,
-                         ::testing::Values(Placement{2, 2007, 4, 28},    // 28th in cell 31
-                                           Placement{12, 2007, 6, 31},   // 31st in cell 36
-                                           Placement{2, 2009, 0, 28}),   // starts on a Sunday
+                         ::testing::Values(Placement{2, 2007, 4, 28},   // 28th in cell 31
+                                           Placement{12, 2007, 6, 31},  // 31st in cell 36
+                                           Placement{2, 2009, 0, 28}),  // starts on a Sunday
                          [](const auto& info) {
                              return "Month" + std::to_string(info.param.month) + "Of" +
                                     std::to_string(info.param.year);
@@ -176,8 +176,7 @@ TEST_P(MonthButtons, ContrastWithTheShapesColourAndTheShownMonthIsRed) {
 
 INSTANTIATE_TEST_SUITE_P(ShapesColours, MonthButtons,
                          ::testing::Values(ButtonText{0x94CFFF, 0},
-                                           ButtonText{static_cast<int>(Rgb(50, 50, 50)),
-                                                      0xFFFFFF}),
+                                           ButtonText{static_cast<int>(Rgb(50, 50, 50)), 0xFFFFFF}),
                          [](const auto& info) { return "Shapes" + HexName(info.param.shapes); });
 
 }  // namespace

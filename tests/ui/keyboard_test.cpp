@@ -210,10 +210,9 @@ TEST_F(KeyboardTest, TabRunsFromTheGridThroughMonthAndYearButtonsToTheSearchBox)
     std::vector<const QWidget*> chain;
     for (QPushButton* button : cal->month->monthButtons) chain.push_back(button);
     // "Set Reminder" waits disabled for a double-click, so Tab passes it by.
-    chain.insert(chain.end(),
-                 {cal->month->previousYearButton, cal->month->nextYearButton, cal->dayText,
-                  cal->entry->typeList, cal->browser->editButton, cal->entry->clearButton,
-                  cal->search->searchBox});
+    chain.insert(chain.end(), {cal->month->previousYearButton, cal->month->nextYearButton,
+                               cal->dayText, cal->entry->typeList, cal->browser->editButton,
+                               cal->entry->clearButton, cal->search->searchBox});
     ASSERT_EQ(Focus(), cal->month->gridFrame);
     for (const QWidget* next : chain) TabTo(next);
 

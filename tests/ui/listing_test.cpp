@@ -9,8 +9,8 @@
 namespace vestrino {
 namespace {
 
-using testing::MainWindowTest;
 using testing::DataLine;
+using testing::MainWindowTest;
 using testing::TextColorOf;
 
 QString Abbreviated(int dayNumber) {
@@ -65,8 +65,8 @@ TEST_P(DayListingText, ListsEveryLineOfTheDayWithAnEmptyLineAfterEach) {
     state->settings.ukDates = c.ukDates;
     ShowDay(c.day);
     EXPECT_EQ(cal->dayText->text(), QString::fromLatin1(c.before) + "Preview for " +
-                                      Abbreviated(c.announced) + " " + c.announcedText + "\n" +
-                                      c.after);
+                                        Abbreviated(c.announced) + " " + c.announcedText + "\n" +
+                                        c.after);
     EXPECT_EQ(cal->textTitle->text(), QStringLiteral("Scheduled Reminders"));
     EXPECT_FALSE(Centred(cal->dayText));
     EXPECT_TRUE(cal->dayText->locked());
@@ -173,8 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BrowsedRow{false, 2, "1/8/07", 0, "", "Dentist"},
                       BrowsedRow{true, 2, "8/1/07", 0, "", "Dentist"},
                       BrowsedRow{false, 3, "1/9/07", 0, "", "Lone\t"},
-                      BrowsedRow{false, 4, "1/10/37", kAnnounced2037, "1/12/37",
-                                 "Ten-year check"}),
+                      BrowsedRow{false, 4, "1/10/37", kAnnounced2037, "1/12/37", "Ten-year check"}),
     [](const auto& info) {
         return "Row" + std::to_string(info.param.row) + (info.param.ukDates ? "Uk" : "Usa");
     });

@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
-#include "calendar/ui/main_window.h"
 #include "app/startup.h"
+#include "calendar/ui/main_window.h"
 #include "platform/colors.h"
 #include "store/day_number.h"
-#include "tests/common/data_line.h"
 #include "test_services.h"
+#include "tests/common/data_line.h"
 
 namespace vestrino::testing {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTest>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <algorithm>
 #include <cerrno>
 #include <memory>
@@ -101,14 +101,14 @@ class PopupTest : public ::testing::Test {
 
 // Occurrences and previews of "Dentist" in three runs (two preview days each), a lone line
 // today with a preview of it yesterday, a daily "Walk" and a line of tomorrow.
-const std::string kData = DataLine(39140, "39142", "Dentist") + DataLine(39141, "39142", "Dentist") +
-                          DataLine(39142, "1", "Dentist") + DataLine(39147, "39149", "Dentist") +
-                          DataLine(39148, "39149", "Dentist") + DataLine(39149, "1", "Dentist") +
-                          DataLine(39154, "39156", "Dentist") + DataLine(39155, "39156", "Dentist") +
-                          DataLine(39155, "39156", "Lone") + DataLine(39155, "1", "Walk") +
-                          DataLine(39156, "1", "Dentist") + DataLine(39156, "", "Lone\t") +
-                          DataLine(39156, "1", "Walk") + DataLine(39157, "1", "Later") +
-                          DataLine(39157, "1", "Walk");
+const std::string kData =
+    DataLine(39140, "39142", "Dentist") + DataLine(39141, "39142", "Dentist") +
+    DataLine(39142, "1", "Dentist") + DataLine(39147, "39149", "Dentist") +
+    DataLine(39148, "39149", "Dentist") + DataLine(39149, "1", "Dentist") +
+    DataLine(39154, "39156", "Dentist") + DataLine(39155, "39156", "Dentist") +
+    DataLine(39155, "39156", "Lone") + DataLine(39155, "1", "Walk") +
+    DataLine(39156, "1", "Dentist") + DataLine(39156, "", "Lone\t") + DataLine(39156, "1", "Walk") +
+    DataLine(39157, "1", "Later") + DataLine(39157, "1", "Walk");
 
 std::string Without(std::string data, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
@@ -277,16 +277,18 @@ TEST_F(PopupTest, DeletePathsRewriteTheFile) {
     const Case cases[] = {
         {"lone line", 1, std::nullopt, Without(kData, {lone}), "Reminder Deleted"},
         {"All", 0, DialogAnswer::All,
-         Without(kData, {DataLine(39140, "39142", "Dentist"), DataLine(39141, "39142", "Dentist"),
-                         DataLine(39142, "1", "Dentist"), DataLine(39147, "39149", "Dentist"),
-                         DataLine(39148, "39149", "Dentist"), DataLine(39149, "1", "Dentist"),
-                         DataLine(39154, "39156", "Dentist"), DataLine(39155, "39156", "Dentist"), today}),
+         Without(kData,
+                 {DataLine(39140, "39142", "Dentist"), DataLine(39141, "39142", "Dentist"),
+                  DataLine(39142, "1", "Dentist"), DataLine(39147, "39149", "Dentist"),
+                  DataLine(39148, "39149", "Dentist"), DataLine(39149, "1", "Dentist"),
+                  DataLine(39154, "39156", "Dentist"), DataLine(39155, "39156", "Dentist"), today}),
          "Deleted All Occurrences"},
         // The previews of the occurrence stay.
         {"One", 0, DialogAnswer::One, Without(kData, {today}), "Deleted One Occurrence"},
         // Today's occurrence is in the last run of the reminder: that whole run goes.
         {"Current Set", 0, DialogAnswer::CurrentSet,
-         Without(kData, {DataLine(39154, "39156", "Dentist"), DataLine(39155, "39156", "Dentist"), today}),
+         Without(kData,
+                 {DataLine(39154, "39156", "Dentist"), DataLine(39155, "39156", "Dentist"), today}),
          "Deleted Current Set of Occurrences"},
     };
     for (const Case& c : cases) {

@@ -10,8 +10,8 @@
 namespace vestrino {
 namespace {
 
-using testing::MainWindowTest;
 using testing::DataLine;
+using testing::MainWindowTest;
 using testing::TextColorOf;
 
 const int kJan5 = DayNumber(2007, 1, 5);
@@ -113,7 +113,8 @@ TEST_F(MainWindowTest, AClickInTheSearchBoxEmptiesIt) {
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
         cal->search->searchBox->setText(QStringLiteral("dentist"));
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5),
-                          cal->search->searchBox->mapToGlobal(QPointF(5, 5)), button, button, Qt::NoModifier);
+                          cal->search->searchBox->mapToGlobal(QPointF(5, 5)), button, button,
+                          Qt::NoModifier);
         QApplication::sendEvent(cal->search->searchBox, &press);
         EXPECT_EQ(cal->search->searchBox->text(), QString());
     }

@@ -50,7 +50,7 @@ TEST_F(StartupTest, NormalRunCreatesTheDataFileAndShowsTheMainWindow) {
     EXPECT_TRUE(folder.exists("vestrino.dat"));
     EXPECT_EQ(folder.read("vestrino.dat"), "");
     EXPECT_FALSE(folder.exists("vestrino.bak"));  // nothing to back up
-    EXPECT_EQ(startup.state().Today, DayNumber(2007, 3, 15));
+    EXPECT_EQ(startup.state().today, DayNumber(2007, 3, 15));
     EXPECT_EQ(startup.state().selection.SelectedMonth, 3);
     MainWindow* cal = startup.mainWindow();
     EXPECT_EQ(cal->entry->typeList->count(), 9);

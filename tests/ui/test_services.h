@@ -40,7 +40,7 @@ class TestServices : public Services {
         int value, low, high;
     };
     std::vector<NumberQuestion> numberQuestions;
-    std::vector<QUrl> openedAddresses;       // every address handed to the desktop
+    std::vector<QUrl> openedAddresses;               // every address handed to the desktop
     PrintStatus printAnswer = PrintStatus::Printed;  // what the default printer does
     std::vector<QImage> printedPages;
     // When set, the default printer writes its pages to this PDF file (portrait unless the
