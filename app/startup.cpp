@@ -99,7 +99,9 @@ bool Startup::Run(const QStringList& arguments) {
     cal_ = std::make_unique<MainWindow>(
         MainWindowState{state.folder, services_, state.store, state.settings, state.selection,
                         state.customCycle, state.appearance, state.today});
-    if (!state.folderWarned) cal_->ReportWrite(state.store.BackupDataFile());
+    // The day's first start also keeps a dated copy; a failed save of either is said once.
+    if (!state.folderWarned && cal_->ReportWrite(state.store.BackupDataFile()))
+        cal_->ReportWrite(state.store.KeepDailyBackup(today));
     state.selection.SelectedCell = -1;
     state.selection.StartDay = DayNumber(date.year, date.month, date.day);
     cal_->ShowToday();

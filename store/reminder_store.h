@@ -40,6 +40,18 @@ class ReminderStore {
     // Writes the table to vestrino.bak; nothing when the data file is empty or the last read
     // failed, so a backup is never replaced by an empty or failed read.
     WriteResult BackupDataFile() const;
+
+    // Dated copies in the backups folder (store/dated_backups.h). Like BackupDataFile, none
+    // is made from a failed read or a file without lines; older days' copies are pruned.
+    // The first start of `today`: a copy of the file unless today has one already.
+    WriteResult KeepDailyBackup(int today) const;
+    // A further copy of the file as it stands, beside the ones today has: made before a
+    // change that removes many lines at once, so the state before it is never lost.
+    WriteResult BackupBeforeChange(int today) const;
+    // Puts the dated backup `name` in place of the file, all or nothing: the file as it
+    // stands is first kept as a copy, then replaced in one write, then both tables are
+    // loaded. When any step fails, the file is left as it was and the result says why.
+    WriteResult RestoreBackup(const std::string& name, int today);
     // Puts the file in order and loads the table with its fields as the file holds them
     // (untrimmed); loadedTable() is left as it was. When the file cannot be written, the
     // table is still loaded in order and the result says why the file was not.
@@ -68,6 +80,8 @@ class ReminderStore {
     // Counts after both tables were loaded from a file of `fileLength` bytes.
     void NoteLoaded(size_t fileLength);
     WriteResult Refused(const std::string& reason) const;
+    // Writes the file's bytes as a dated copy; with firstOfDay, not when today has one.
+    WriteResult WriteDatedCopy(int today, bool firstOfDay) const;
 
     std::string folder_;
     ReminderTable table_;

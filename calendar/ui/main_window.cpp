@@ -77,6 +77,7 @@ void MainWindow::BuildMenus() {
     exitAction = bar->addAction(QStringLiteral("E&xit"));
     QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
     purgeAction = tools->addAction(QStringLiteral("&Purge Old Reminders"));
+    restoreAction = tools->addAction(QStringLiteral("&Restore from Backup..."));
     tools->addSeparator();
     configurationAction = tools->addAction(QStringLiteral("&Configuration Options"));
     tools->addSeparator();
@@ -100,6 +101,7 @@ void MainWindow::BuildMenus() {
 void MainWindow::ConnectPanels() {
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
     connect(purgeAction, &QAction::triggered, this, &MainWindow::PurgeOldLines);
+    connect(restoreAction, &QAction::triggered, this, &MainWindow::OpenRestoreBackup);
     connect(configurationAction, &QAction::triggered, this, &MainWindow::OpenConfiguration);
     connect(holidaysAction, &QAction::triggered, this, &MainWindow::OpenHolidays);
     connect(calendarFiles, &CalendarFileMenu::RemindersImported, this, [this] {

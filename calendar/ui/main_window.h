@@ -6,7 +6,7 @@
 // happened by signals; the window answers by reading and changing the program's state and
 // telling the panels what to show. Its procedures live in one file per concern: this one's
 // .cpp (building, menus, start), _month (grid and listing), _entry (new reminders), _edit
-// (edit mode, edit, delete, purge) and _appearance.
+// (edit mode, edit, delete, purge), _appearance and _backups.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -26,6 +26,7 @@ namespace vestrino {
 class CalendarFileMenu;
 class ConfigurationWindow;
 class HolidaysWindow;
+class RestoreBackupWindow;
 class SkinSurface;
 struct WriteResult;
 
@@ -94,6 +95,11 @@ class MainWindow : public QMainWindow {
     // After the holiday window saved: the current year's month and a reset record browser.
     void HolidaysSaved();
     QPointer<HolidaysWindow> holidaysWindow;
+    // Tools, "Restore from Backup..." (main_window_backups.cpp).
+    void OpenRestoreBackup();
+    // After a restore: the reloaded reminders shown from a reset browser.
+    void BackupRestored();
+    QPointer<RestoreBackupWindow> restoreWindow;  // while it is open
 
     MonthPanel* month;
     SearchPanel* search;
@@ -104,6 +110,7 @@ class MainWindow : public QMainWindow {
 
     QAction* exitAction;
     QAction* purgeAction;
+    QAction* restoreAction;
     QAction* configurationAction;
     QAction* holidaysAction;
     CalendarFileMenu* calendarFiles;  // Tools > export to and import from calendar files

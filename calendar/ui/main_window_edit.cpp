@@ -165,6 +165,12 @@ void MainWindow::DeleteRecord() {
             ResetReminderEntry();
             return;
         }
+        // Deleting a whole reminder is kept undoable by a dated copy made first.
+        if (scope == DialogAnswer::All &&
+            !ReportWrite(state_.store.BackupBeforeChange(state_.today))) {
+            ResetReminderEntry();
+            return;
+        }
         rows = DeleteWithScope(table, row, text, scope);
         // A reminder left with one line is a lone line from now on; marked in the same write,
         // so the file never holds the delete without the mark.
@@ -187,10 +193,14 @@ void MainWindow::PurgeOldLines() {
     WriteResult result;
     {
         Hourglass hourglass;
-        // Lines that cannot be read now are not purged down to nothing.
+        // Lines that cannot be read now are not purged down to nothing, and the file as it
+        // stood is kept as a dated copy before anything goes.
         if (const ReadResult read = state_.store.ReadDataFile(); !read.ok)
             result = {false, read.message};
-        else  // The kept lines stay in the order the file had them.
+        else
+            result = state_.store.BackupBeforeChange(state_.today);
+        // The kept lines stay in the order the file had them.
+        if (result.ok)
             result =
                 state_.store.Rewrite(PurgeOldReminders(state_.store.table(), state_.today), false);
         entry->setButton->setEnabled(false);

@@ -540,5 +540,22 @@ TEST_F(EditWindow, ClearEmptiesThePanelAndListsThePickedDayAgain) {
     EXPECT_EQ(File(), FileOf({{March(15), "1", "Dentist"}}));
 }
 
+TEST_F(EditWindow, DeletingAllOfAReminderFirstKeepsADatedCopy) {
+    Open(kWeekly);
+    // The start already kept today's copy; the delete adds one beside it.
+    Browse(March(24), "Dentist");
+    services.scopeAnswers = {DialogAnswer::All};
+    cal->entry->clearButton->click();
+    EXPECT_EQ(File(), FileOf(Pick(kWeekly, {3, 7})));
+    EXPECT_EQ(folder.read("backups/vestrino-2007-03-15.bak"), FileOf(kWeekly));
+    EXPECT_EQ(folder.read("backups/vestrino-2007-03-15-2.bak"), FileOf(kWeekly));
+
+    // Deleting one line removes too little to need a copy.
+    Browse(March(20), "Call mum");
+    services.scopeAnswers = {DialogAnswer::One};
+    cal->entry->clearButton->click();
+    EXPECT_FALSE(folder.exists("backups/vestrino-2007-03-15-3.bak"));
+}
+
 }  // namespace
 }  // namespace vestrino

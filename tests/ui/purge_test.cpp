@@ -1,8 +1,10 @@
 // Tools, "Purge Old Reminders" with today fixed at 15 March 2007.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,7 +90,11 @@ TEST_F(PurgeWindow, AFailedWriteKeepsTheFileAndIsNotReportedAsFinished) {
         DataLine(March(14), "1", "Yesterday") + DataLine(March(15), "1", "Today");
     MainWindow* cal = Open(data);
     WriterCalls calls = SystemWriterCalls();
-    calls.rename = [](const char*, const char*) { return errno = EROFS, -1; };
+    // The dated copy made first goes through; the file's own write fails.
+    calls.rename = [](const char* from, const char* to) {
+        if (std::string(to).ends_with("vestrino.dat")) return errno = EROFS, -1;
+        return ::rename(from, to);
+    };
     SetWriterCallsForTesting(calls);
     cal->purgeAction->trigger();
     ResetWriterCalls();
@@ -97,6 +103,31 @@ TEST_F(PurgeWindow, AFailedWriteKeepsTheFileAndIsNotReportedAsFinished) {
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].text,
               QStringLiteral("Could not save vestrino.dat: Read-only file system"));
+}
+
+TEST_F(PurgeWindow, TheFileAsItStoodIsKeptAsADatedCopyFirst) {
+    const std::string before = DataLine(March(1), "1", "Old") + DataLine(March(16), "1", "Party");
+    MainWindow* cal = Open(before);
+    // Lines added after the day's first start are in the purge's copy too.
+    folder.write("vestrino.dat", before + DataLine(March(2), "1", "Added"));
+    cal->purgeAction->trigger();
+    EXPECT_EQ(File(), DataLine(March(16), "1", "Party"));
+    EXPECT_EQ(folder.read("backups/vestrino-2007-03-15.bak"), before);
+    EXPECT_EQ(folder.read("backups/vestrino-2007-03-15-2.bak"),
+              before + DataLine(March(2), "1", "Added"));
+}
+
+TEST_F(PurgeWindow, NoPurgeWhenTheCopyCannotBeSaved) {
+    const std::string before = DataLine(March(1), "1", "Old") + DataLine(March(16), "1", "Party");
+    MainWindow* cal = Open(before);
+    WriterCalls calls = SystemWriterCalls();
+    calls.fsync = [](int) { return errno = ENOSPC, -1; };
+    SetWriterCallsForTesting(calls);
+    cal->purgeAction->trigger();
+    EXPECT_EQ(File(), before);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text,
+              QStringLiteral("Could not save vestrino-2007-03-15-2.bak: No space left on device"));
 }
 
 }  // namespace
