@@ -18,7 +18,7 @@ shot() { [ -z "$shots" ] || import -window root "$shots/$1.png"; }
 
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
     LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$popup_lib/lsan.supp" \
-    NO_FAKE_STAT=1 faketime "2007-03-15 08:00:00" "$vestrino" --data-folder "$data" &
+    NO_FAKE_STAT=1 "$AT_TIME" "2007-03-15 08:00:00" "$vestrino" --data-folder "$data" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true; rm -rf "$data"' EXIT
 

@@ -4,6 +4,7 @@
 set -euo pipefail
 vestrino="$(realpath "$1")"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
+export AT_TIME="$root/tests/common/at_time.sh"  # the program at a set time
 data="$(mktemp -d)"
 expected="$(mktemp)"
 trap 'rm -rf "$data" "$expected"' EXIT
@@ -28,7 +29,7 @@ line "$(day 2009-01-05)" 1 Dentist > vestrino.dat
 
 xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1024x768x24 -noreset" bash -c '
     set -euo pipefail
-    faketime "2009-12-01 12:00:00" "$0" --data-folder "$1" & pid=$!
+    "$AT_TIME" "2009-12-01 12:00:00" "$0" --data-folder "$1" & pid=$!
     find_window() {
         local wid=""
         for _ in $(seq 1 100); do

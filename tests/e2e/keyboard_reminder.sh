@@ -5,6 +5,7 @@
 set -euo pipefail
 vestrino="$(realpath "$1")"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
+export AT_TIME="$root/tests/common/at_time.sh"  # the program at a set time
 data="$(mktemp -d)"
 expected="$(mktemp)"
 trap 'rm -rf "$data" "$expected"' EXIT
@@ -27,7 +28,7 @@ done > "$expected"
 
 xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1024x768x24 -noreset" bash -c '
     set -euo pipefail
-    faketime "2009-12-01 12:00:00" "$0" --data-folder "$1" & pid=$!
+    "$AT_TIME" "2009-12-01 12:00:00" "$0" --data-folder "$1" & pid=$!
     main=""
     for _ in $(seq 1 100); do
         main=$(xdotool search --onlyvisible --name "Vestrino" 2>/dev/null | head -n1 || true)

@@ -29,7 +29,7 @@ find_window() {
     return 1
 }
 
-faketime "2026-12-10 10:00:00" "$vestrino" --data-folder "$data" &
+"$AT_TIME" "2026-12-10 10:00:00" "$vestrino" --data-folder "$data" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true; rm -rf "$data"' EXIT
 main=$(find_window '^ Vestrino - ') || fail "no main window"

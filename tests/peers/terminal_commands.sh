@@ -3,6 +3,7 @@
 # exit status; agenda and export write nothing into the data folder.
 set -euo pipefail
 vestrino="$(realpath "$1")"
+at_time="$(cd "$(dirname "$0")/../common" && pwd)/at_time.sh"  # the program at a set time
 fail() { echo "FAIL: $1"; exit 1; }
 
 data="$(mktemp -d)"
@@ -15,7 +16,7 @@ run() {
     local locale="$1"; shift
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL="$locale" \
         ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
-        faketime "2027-03-10 09:00:00" "$vestrino" --data-folder "$data" "$@"
+        "$at_time" "2027-03-10 09:00:00" "$vestrino" --data-folder "$data" "$@"
 }
 day() { /usr/bin/python3 -c "import datetime; print((datetime.date($1) - datetime.date(1899, 12, 30)).days)"; }
 # line DAY CODE TEXT: one line of vestrino.dat (Windows-1252 text as octal escapes in TEXT).

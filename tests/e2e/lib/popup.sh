@@ -3,6 +3,7 @@
 # Source it with the program's path in $vestrino.
 
 popup_lib="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+export AT_TIME="$popup_lib/../../common/at_time.sh"  # the program at a set time
 
 fail() { echo "FAIL: $1"; exit 1; }
 
@@ -56,7 +57,7 @@ run_popup() {
     # system libraries' own leaks are not the program's.
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
         LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$popup_lib/lsan.supp" \
-        faketime "$when" "$vestrino" --data-folder "$data" reminder &
+        "$AT_TIME" "$when" "$vestrino" --data-folder "$data" reminder &
     pid=$!
     for _ in $(seq 1 150); do
         kill -0 "$pid" 2>/dev/null || break

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# at_time.sh "YYYY-MM-DD hh:mm:ss" COMMAND...: runs COMMAND (as this process) with the clock
+# starting at that moment. libfaketime is preloaded directly: the faketime wrapper keeps a
+# semaphore and a shared-memory file named after its process id, which stay behind when the
+# wrapper is killed, and a later wrapper that gets the same id then fails to start.
+set -euo pipefail
+when="$1"
+shift
+lib=""
+for candidate in /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaketime.so.1; do
+    if [ -e "$candidate" ]; then
+        lib="$candidate"
+        break
+    fi
+done
+[ -n "$lib" ] || { echo "at_time.sh: libfaketime is not installed" >&2; exit 1; }
+export LD_PRELOAD="$lib${LD_PRELOAD:+:$LD_PRELOAD}" FAKETIME="@$when"
+exec "$@"
