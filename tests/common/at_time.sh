@@ -15,4 +15,7 @@ for candidate in /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaket
 done
 [ -n "$lib" ] || { echo "at_time.sh: libfaketime is not installed" >&2; exit 1; }
 export LD_PRELOAD="$lib${LD_PRELOAD:+:$LD_PRELOAD}" FAKETIME="@$when"
+# In sanitizer builds the leak check's tracer can crash under the preloaded clock; leaks are
+# checked by the window and core tests, which run without it.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 exec "$@"

@@ -4,6 +4,8 @@
 
 popup_lib="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 export AT_TIME="$popup_lib/../../common/at_time.sh"  # the program at a set time
+# Leaks inside the system libraries Qt loads are not the program's (sanitizer builds).
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$popup_lib/lsan.supp"
 
 fail() { echo "FAIL: $1"; exit 1; }
 
