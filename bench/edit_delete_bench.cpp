@@ -1,5 +1,6 @@
-// Edit with All and delete with Current Set on a 32,000-line file, each the rule plus the
-// store's rewrite, beside a plain read and write-and-fsync of the same file.
+// Edit with All, delete with Current Set and purge on a 32,000-line file, each the rule plus
+// the store's writes, beside a plain read and write-and-fsync of the same file (bench/measure.h
+// names the figures).
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -9,7 +10,9 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/measure.h"
 #include "scheduling/edit_delete.h"
+#include "scheduling/purge.h"
 #include "store/data_files.h"
 #include "store/day_number.h"
 #include "store/reminder_store.h"
@@ -103,32 +106,61 @@ void EditAll(benchmark::State& state) {
     ReminderStore store = File().Fresh();
     const int row = File().MiddleMeeting();
     bool renamed = false;
-    for (auto _ : state) {
-        const ReminderTable rows = EditWithScope(store.table(), store.loadedTable(), row,
-                                                 renamed ? kMeeting : kRenamed, DialogAnswer::All);
-        if (!store.Rewrite(rows).ok) state.SkipWithError("rewrite failed");
-        renamed = !renamed;
-    }
+    bench::MeasureBeside(
+        state, File().path(), [] {},
+        [&] {
+            if (!store
+                     .Rewrite(EditWithScope(store.table(), store.loadedTable(), row,
+                                            renamed ? kMeeting : kRenamed, DialogAnswer::All))
+                     .ok)
+                state.SkipWithError("rewrite failed");
+            renamed = !renamed;
+        });
     if (store.table()[static_cast<size_t>(row) - 1].text != (renamed ? kRenamed : kMeeting))
         state.SkipWithError("the edit missed the row");
 }
-BENCHMARK(EditAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(EditAll)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Deletes one week's meeting and its previews; the file is put back between turns.
 void DeleteCurrentSet(benchmark::State& state) {
     ReminderStore store = File().Fresh();
     const int row = File().MiddleMeeting();
-    for (auto _ : state) {
-        const ReminderTable rows =
-            DeleteWithScope(store.table(), row, kMeeting, DialogAnswer::CurrentSet);
-        if (!store.Rewrite(rows).ok) state.SkipWithError("rewrite failed");
-        if (store.recordCount() != kLines - 3) state.SkipWithError("not one week deleted");
-        state.PauseTiming();
-        store.Rewrite(File().original());
-        state.ResumeTiming();
-    }
+    bench::MeasureBeside(
+        state, File().path(), [&] { store.Rewrite(File().original()); },
+        [&] {
+            if (!store
+                     .Rewrite(
+                         DeleteWithScope(store.table(), row, kMeeting, DialogAnswer::CurrentSet))
+                     .ok)
+                state.SkipWithError("rewrite failed");
+        });
+    if (store.recordCount() != kLines - 3) state.SkipWithError("not one week deleted");
 }
-BENCHMARK(DeleteCurrentSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(DeleteCurrentSet)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// "Purge Old Reminders" as the main window does it: a dated copy of the file first, then the
+// lines before today written away (the rest in their order) and the file loaded again. Today
+// is the middle of the file, so half the lines go; the file is put back between turns.
+void Purge(benchmark::State& state) {
+    ReminderStore store = File().Fresh();
+    const int today = store.table()[store.table().size() / 2].showDay;
+    bench::MeasureBeside(
+        state, File().path(),
+        [&] {
+            // The dated copies of earlier turns would pile up as they never do for a user.
+            std::error_code ec;
+            std::filesystem::remove_all(std::filesystem::path(File().folder()) / "backups", ec);
+            store.Rewrite(File().original());
+        },
+        [&] {
+            if (!store.BackupBeforeChange(today).ok) state.SkipWithError("no copy");
+            if (!store.Rewrite(PurgeOldReminders(store.table(), today), false).ok)
+                state.SkipWithError("rewrite failed");
+            store.ReadDataFile();
+        });
+    state.counters["lines_kept"] = store.recordCount();
+}
+BENCHMARK(Purge)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vestrino

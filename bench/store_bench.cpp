@@ -1,49 +1,29 @@
-// Load, sort and rewrite of a full reminder file, each beside one plain read plus one plain
-// write-and-fsync of the same file ("ratio" = this operation / that baseline in elapsed time,
-// "cpu_ratio" the same in process CPU time).
+// Load, sort and rewrite of a full reminder file, and the load in a fresh process, each beside
+// one plain read plus one plain write-and-fsync of the same file ("ratio" = this operation /
+// that baseline in elapsed time, "cpu_ratio" the same in process CPU time).
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
-#include <ctime>
-#include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "store/data_files.h"
+#include "bench/measure.h"
+#include "store/data_lines.h"
 #include "store/day_number.h"
 #include "store/reminder_store.h"
-#include "tests/common/data_line.h"
+
+extern char** environ;
 
 namespace vestrino {
 namespace {
 
-using testing::RowOfFields;
-
-using Clock = std::chrono::steady_clock;
-
-class BenchFolder {
-  public:
-    BenchFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vestrino-bench-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) ? pattern : ".";
-    }
-    ~BenchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-  private:
-    std::string path_;
-};
+using bench::BenchFolder;
+using bench::PutFile;
 
 // `count` lines in no order: `days` different days, each kind of line, texts of 10-40 chars.
 std::string MakeFile(int count, int days) {
@@ -68,66 +48,13 @@ std::string MakeFile(int count, int days) {
     return bytes;
 }
 
-void PutFile(const std::string& path, const std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) std::abort();
-    if (::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) std::abort();
-    ::fsync(fd);
-    ::close(fd);
-}
-
-double CpuSeconds() {
-    timespec t{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-struct Seconds {
-    double wall = 0;
-    double cpu = 0;
-};
-
-// One plain read of the file and one plain write-and-fsync of the same bytes.
-Seconds PlainReadWrite(const BenchFolder& folder) {
-    const auto start = Clock::now();
-    const double cpuStart = CpuSeconds();
-    std::string bytes;
-    ReadWholeFile(folder.File("vestrino.dat"), bytes);
-    PutFile(folder.File("plain.copy"), bytes);
-    return {std::chrono::duration<double>(Clock::now() - start).count(), CpuSeconds() - cpuStart};
-}
-
 template <typename Prepare, typename Operation>
 void Measure(benchmark::State& state, const std::string& bytes, Prepare prepare, Operation op) {
     BenchFolder folder;
     PutFile(folder.File("vestrino.dat"), bytes);
     ReminderStore store(folder.path());
-    // The baseline runs beside every run of the operation, so both meet the same load on
-    // a shared machine. Process CPU time is the steadier figure there: cpu_ratio sets the
-    // operation's against the baseline's.
-    double plain = 0;
-    double plainCpu = 0;
-    double total = 0;
-    double cpu = 0;
-    for (auto _ : state) {
-        prepare(folder, store);
-        const Seconds baseline = PlainReadWrite(folder);
-        plain += baseline.wall;
-        plainCpu += baseline.cpu;
-        const auto start = Clock::now();
-        const double cpuStart = CpuSeconds();
-        op(store);
-        cpu += CpuSeconds() - cpuStart;
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        total += seconds;
-    }
-    const double runs = static_cast<double>(state.iterations());
-    state.counters["plain_ms"] = plain / runs * 1e3;
-    state.counters["ratio"] = total / plain;
-    state.counters["cpu_ms"] = cpu / runs * 1e3;
-    state.counters["plain_cpu_ms"] = plainCpu / runs * 1e3;
-    state.counters["cpu_ratio"] = cpu / plainCpu;
+    bench::MeasureBeside(
+        state, folder.File("vestrino.dat"), [&] { prepare(folder, store); }, [&] { op(store); });
     state.counters["lines"] = store.recordCount();
 }
 
@@ -161,10 +88,32 @@ auto PutBack(const std::string& bytes) {
     };
 }
 
+// Puts the file back and loads it, untimed: the program holds the file loaded when the user
+// acts on it.
+auto PutBackLoaded(const std::string& bytes) {
+    return [&bytes](const BenchFolder& folder, ReminderStore& store) {
+        PutFile(folder.File("vestrino.dat"), bytes);
+        store.ReadDataFile();
+    };
+}
+
+auto Nothing() {
+    return [](const BenchFolder&, ReminderStore&) {};
+}
+
+// The load a new store makes: every line read, both tables filled.
 void BM_Load(benchmark::State& state) {
-    Measure(
-        state, FullFile(), [](const BenchFolder&, ReminderStore&) {},
-        [](ReminderStore& store) { store.ReadDataFile(); });
+    Measure(state, FullFile(), Nothing(), [](ReminderStore& store) {
+        ReminderStore fresh(store.folder());
+        benchmark::DoNotOptimize(fresh.ReadDataFile());
+        if (fresh.recordCount() != kMaxRecords - 1) std::abort();
+    });
+}
+
+// The load again of a file the store holds already, as after its own write.
+void BM_Reload(benchmark::State& state) {
+    Measure(state, FullFile(), Nothing(),
+            [](ReminderStore& store) { benchmark::DoNotOptimize(store.ReadDataFile()); });
 }
 
 void BM_Sort(benchmark::State& state) {
@@ -181,27 +130,41 @@ void BM_Rewrite(benchmark::State& state) {
         [](ReminderStore& store) { benchmark::DoNotOptimize(store.Rewrite(store.table())); });
 }
 
-void BM_LoadSortRewrite(benchmark::State& state) {
-    Measure(state, FullFile(), PutBack(FullFile()), [](ReminderStore& store) {
-        store.ReadDataFile();
-        benchmark::DoNotOptimize(store.SortDataFile());
-        benchmark::DoNotOptimize(store.Rewrite(store.table()));
+// A new store's load, sort and rewrite of `bytes`.
+void LoadSortRewrite(benchmark::State& state, const std::string& bytes) {
+    Measure(state, bytes, PutBack(bytes), [](ReminderStore& store) {
+        ReminderStore fresh(store.folder());
+        fresh.ReadDataFile();
+        benchmark::DoNotOptimize(fresh.SortDataFile());
+        benchmark::DoNotOptimize(fresh.Rewrite(fresh.table()));
     });
+}
+
+// A file out of order, which the sort must reorder and write.
+void BM_LoadSortRewrite(benchmark::State& state) {
+    LoadSortRewrite(state, FullFile());
+}
+
+// The file as the program keeps it: in order and in the layout.
+void BM_LoadSortRewriteSortedFile(benchmark::State& state) {
+    LoadSortRewrite(state, SortedFullFile());
+}
+
+Record NewLine() {
+    return OccurrenceRow(DayNumber(2008, 6, 1), "Dentist");
 }
 
 // An append to the unsorted file, which puts the whole file in order too.
 void BM_AppendOneLine(benchmark::State& state) {
-    const std::vector<Record> line = {
-        RowOfFields(FiveDigits(DayNumber(2008, 6, 1)), "1", "Dentist")};
-    Measure(state, FullFile(), PutBack(FullFile()),
+    const std::vector<Record> line = {NewLine()};
+    Measure(state, FullFile(), PutBackLoaded(FullFile()),
             [&line](ReminderStore& store) { benchmark::DoNotOptimize(store.AppendLines(line)); });
 }
 
 // "Set Reminder" as the program meets it: the file is kept in order.
 void BM_AppendOneLineToSortedFile(benchmark::State& state) {
-    const std::vector<Record> line = {
-        RowOfFields(FiveDigits(DayNumber(2008, 6, 1)), "1", "Dentist")};
-    Measure(state, SortedFullFile(), PutBack(SortedFullFile()),
+    const std::vector<Record> line = {NewLine()};
+    Measure(state, SortedFullFile(), PutBackLoaded(SortedFullFile()),
             [&line](ReminderStore& store) { benchmark::DoNotOptimize(store.AppendLines(line)); });
 }
 
@@ -210,10 +173,61 @@ void BM_SortOneDay5000(benchmark::State& state) {
             [](ReminderStore& store) { benchmark::DoNotOptimize(store.SortDataFile()); });
 }
 
+// The CPU time of a fresh process of the load helper in `mode`, from its start to its end.
+double ChildCpuSeconds(const char* mode, const std::string& folder) {
+    const std::string helper = VESTRINO_LOAD_ONCE;
+    std::vector<char*> argv = {const_cast<char*>(helper.c_str()), const_cast<char*>(mode),
+                               const_cast<char*>(folder.c_str()), nullptr};
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, helper.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    int status = 0;
+    rusage usage{};
+    if (::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The load of the full file in a new process, as at every start of the program, beside a new
+// process that reads the file and writes it back with a flush, and one that does nothing.
+// cold_ms and cold_plain_ms are whole processes; cold_ratio sets what each does beyond
+// starting (its CPU less that of the process that does nothing) against the other.
+void BM_ColdLoad(benchmark::State& state) {
+    BenchFolder folder;
+    PutFile(folder.File("vestrino.dat"), SortedFullFile());
+    double load = 0;
+    double plain = 0;
+    double none = 0;
+    for (auto _ : state) {
+        const double l = ChildCpuSeconds("load", folder.path());
+        const double p = ChildCpuSeconds("plain", folder.path());
+        const double n = ChildCpuSeconds("none", folder.path());
+        if (l < 0 || p < 0 || n < 0) {
+            state.SkipWithError("the load helper failed");
+            return;
+        }
+        state.SetIterationTime(l);
+        load += l;
+        plain += p;
+        none += n;
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["cold_ms"] = load / runs * 1e3;
+    state.counters["cold_plain_ms"] = plain / runs * 1e3;
+    state.counters["empty_process_ms"] = none / runs * 1e3;
+    state.counters["cold_ratio"] = plain > none ? (load - none) / (plain - none) : 0;
+    state.counters["lines"] = kMaxRecords - 1;
+}
+
 BENCHMARK(BM_Load)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Reload)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sort)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rewrite)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadSortRewrite)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadSortRewriteSortedFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AppendOneLine)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AppendOneLineToSortedFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortOneDay5000)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,13 +1,19 @@
 #include "store/data_lines.h"
 
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ostream>
 
 #include "store/day_number.h"
 #include "store/row_fast_paths.h"
+#include "store/row_order.h"
 
 namespace vestrino {
 namespace {
@@ -57,6 +63,38 @@ bool IsFileDay(std::string_view s) {
            IsDigit(s[3]) && IsDigit(s[4]);
 }
 
+// The place of the first CR or LF from `from` on, or `size` when there is none. The lines of
+// a file are short and memchr is a call per line, so the bytes are looked at sixteen (SSE2)
+// or eight at a time here.
+size_t FindLineBreak(const char* data, size_t from, size_t size) {
+    size_t i = from;
+#if defined(__SSE2__)
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    const __m128i carriageReturn = _mm_set1_epi8('\r');
+    for (; i + 16 <= size; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const int hits = _mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, lineFeed), _mm_cmpeq_epi8(bytes, carriageReturn)));
+        if (hits) return i + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(hits)));
+    }
+#else
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+    for (; std::endian::native == std::endian::little && i + 8 <= size; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, data + i, 8);
+        const std::uint64_t lineFeeds = word ^ (kOnes * '\n');
+        const std::uint64_t returns = word ^ (kOnes * '\r');
+        // A byte of 0 in either marks a hit; the lowest flagged byte is always a true one.
+        const std::uint64_t hits =
+            ((lineFeeds - kOnes) & ~lineFeeds & kHighs) | ((returns - kOnes) & ~returns & kHighs);
+        if (hits) return i + static_cast<size_t>(std::countr_zero(hits) / 8);
+    }
+#endif
+    while (i < size && data[i] != '\n' && data[i] != '\r') ++i;
+    return i;
+}
+
 bool HasLineBreak(std::string_view s) {
     // memchr scans many bytes at a time; the texts are checked on every load and write.
     return !s.empty() &&
@@ -93,10 +131,13 @@ int LeadingNumber(std::string_view field) {
     return value;
 }
 
+// What a caller knows of the line breaks in a line: a line split from a file holds no line
+// feed, and the file's reader knows where its carriage returns are too.
+enum class Breaks { kUnknown, kNoLineFeed, kNone };
+
 // The row of a line that follows the layout exactly; false, with `row` untouched, for any
-// other line. A line split from a file holds no line feed, which spares one scan of its text.
-bool ReadWellFormed(const RowText& line, bool splitLine, Record& row) {
-    const std::string_view s = line.view();
+// other line. The text shares `owner`, which holds the line.
+bool ReadWellFormed(const SharedBytes& owner, std::string_view s, Breaks breaks, Record& row) {
     if (s.size() < kTextColumn || s[0] != ' ') return false;
     if (!IsFileDay(s.substr(kDayColumn, kFieldWidth))) return false;
     // The code: a value without blanks inside, then blanks up to column 14.
@@ -110,15 +151,16 @@ bool ReadWellFormed(const RowText& line, bool splitLine, Record& row) {
     if (kind == RowKind::kOtherCode || (kind == RowKind::kPreview && code[0] == '0')) return false;
     const std::string_view text = s.substr(kTextColumn);
     if (!text.empty() && (text.front() == ' ' || text.back() == ' ')) return false;
-    if (splitLine ? (!text.empty() && std::memchr(text.data(), '\r', text.size()))
-                  : HasLineBreak(text))
+    if (breaks == Breaks::kUnknown && HasLineBreak(text)) return false;
+    if (breaks == Breaks::kNoLineFeed && !text.empty() &&
+        std::memchr(text.data(), '\r', text.size()))
         return false;
     row.showDay = FiveDigitValue(s.data() + kDayColumn);
     row.kind = kind;
     row.dayIsNumber = true;
     row.announcedDay = announced;
-    row.text = line.Part(kTextColumn, std::string_view::npos);
-    row.rawLine = RowText();
+    row.text = RowText(owner, text, true);
+    if (!row.rawLine.empty()) row.rawLine = RowText();
     return true;
 }
 
@@ -132,15 +174,16 @@ Record ReadOtherLine(const RowText& line) {
     row.showDay = row.dayIsNumber ? strictDay : LeadingNumber(day);
     row.kind = KindOfCode(TrimBlanks(Slice(s, kCodeColumn, kFieldWidth)), row.announcedDay);
     const std::string_view text = TrimBlanks(Slice(s, kTextColumn, std::string_view::npos));
-    if (!text.empty())
-        row.text = line.Part(static_cast<size_t>(text.data() - s.data()), text.size());
+    if (!text.empty()) row.text = RowText(line.owner(), text);
     row.rawLine = line;
     return row;
 }
 
 Record ReadLine(const RowText& line, bool splitLine) {
     Record row;
-    if (ReadWellFormed(line, splitLine, row)) return row;
+    if (ReadWellFormed(line.owner(), line.view(),
+                       splitLine ? Breaks::kNoLineFeed : Breaks::kUnknown, row))
+        return row;
     return ReadOtherLine(line);
 }
 
@@ -264,14 +307,73 @@ std::ostream& operator<<(std::ostream& out, const Record& row) {
 
 bool IsWellFormedLine(std::string_view line) {
     Record row;
-    return ReadWellFormed(RowText(line), false, row);
+    return ReadWellFormed(SharedBytes(), line, Breaks::kUnknown, row);
+}
+
+void ReadFileRows(const SharedBytes& bytes, ReminderTable& table,
+                  std::vector<std::string_view>* lines, FileOrderCheck* order, bool* laidOut) {
+    if (laidOut) *laidOut = true;
+    const std::string_view all = bytes.view();
+    // Every line of the layout takes at least 16 bytes; pages reserved and never written
+    // cost nothing.
+    table.clear();
+    table.reserve(all.size() / 16 + 1);
+    if (lines) {
+        lines->clear();
+        lines->reserve(all.size() / 16 + 1);
+    }
+    const char* const data = all.data();
+    const size_t size = all.size();
+    size_t start = 0;
+    while (start < size) {
+        // The line ends at its line feed; a carriage return right before it is not part of
+        // the line. One scan finds the first of the two.
+        size_t next = FindLineBreak(data, start, size);
+        size_t length = next - start;
+        Breaks breaks = Breaks::kNone;
+        if (next < size && data[next] == '\r') {
+            if (next + 1 < size && data[next + 1] == '\n') {
+                ++next;
+            } else {
+                // A carriage return inside the line (or ending the file).
+                const void* lineFeed = std::memchr(data + next, '\n', size - next);
+                next = lineFeed ? static_cast<size_t>(static_cast<const char*>(lineFeed) - data)
+                                : size;
+                length = next - start;
+                if (next < size && data[next - 1] == '\r') --length;
+                breaks = Breaks::kNoLineFeed;
+            }
+        }
+        const std::string_view line(data + start, length);
+        // The writer ends every line with CR LF and writes no blank lines.
+        if (laidOut && (next == size || length + 1 != next - start || data[next] != '\n'))
+            *laidOut = false;
+        start = next + 1;
+        // The usual line first; blank lines carry nothing, as SplitDataLines leaves them out.
+        Record& row = table.emplace_back();
+        if (ReadWellFormed(bytes, line, breaks, row)) {
+            // A well-formed row is plain; it is looked at while it is at hand.
+            if (order) order->Add(row, true);
+            if (lines) lines->push_back(line);
+            continue;
+        }
+        if (IsBlank(line)) {
+            table.pop_back();
+            if (laidOut) *laidOut = false;
+            continue;
+        }
+        row = ReadOtherLine(RowText(bytes, line));
+        if (order) order->Add(row, false);
+        if (lines) lines->push_back(line);
+    }
 }
 
 bool IsPlainRow(const Record& row) {
-    const std::string_view text = row.text.view();
     if (!row.rawLine.empty() || !row.dayIsNumber || !FitsFileLayout(row.showDay)) return false;
     if (row.kind == RowKind::kOtherCode) return false;
     if (row.kind == RowKind::kPreview && !FitsFileLayout(row.announcedDay)) return false;
+    if (row.text.plain()) return true;
+    const std::string_view text = row.text.view();
     return (text.empty() || (text.front() != ' ' && text.back() != ' ')) && !HasLineBreak(text);
 }
 

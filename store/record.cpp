@@ -1,30 +1,16 @@
 #include "store/record.h"
 
 #include <algorithm>
+#include <cstring>
 #include <ostream>
 #include <utility>
 
-
 namespace vestrino {
-
-struct SharedBytes::Block {
-    long sharers = 1;
-    std::string bytes;
-};
 
 SharedBytes::SharedBytes(std::string bytes) : block_(new Block{1, std::move(bytes)}) {}
 
 std::string_view SharedBytes::view() const {
     return block_ ? std::string_view(block_->bytes) : std::string_view();
-}
-
-void SharedBytes::Hold() const {
-    if (block_) ++block_->sharers;
-}
-
-void SharedBytes::Release() noexcept {
-    if (block_ && --block_->sharers == 0) delete block_;
-    block_ = nullptr;
 }
 
 RowText::RowText(std::string_view text) {
@@ -33,6 +19,9 @@ RowText::RowText(std::string_view text) {
     const std::string_view own = owner_.view();
     data_ = own.data();
     size_ = static_cast<std::uint32_t>(own.size());
+    plain_ = own.front() != ' ' && own.back() != ' ' &&
+             !std::memchr(own.data(), '\n', own.size()) &&
+             !std::memchr(own.data(), '\r', own.size());
 }
 
 RowText RowText::Part(std::size_t from, std::size_t count) const {
@@ -40,6 +29,8 @@ RowText RowText::Part(std::size_t from, std::size_t count) const {
     const std::string_view piece = view().substr(std::min(from, view().size()), count);
     part.data_ = piece.data();
     part.size_ = static_cast<std::uint32_t>(piece.size());
+    // A part of a plain text holds no line break, but may start or end with a blank.
+    part.plain_ = plain_ && (piece.empty() || (piece.front() != ' ' && piece.back() != ' '));
     return part;
 }
 

@@ -30,10 +30,17 @@ class SharedBytes {
     std::string_view view() const;
 
   private:
-    friend class RowText;
-    struct Block;
-    void Hold() const;
-    void Release() noexcept;
+    struct Block {
+        long sharers = 1;
+        std::string bytes;
+    };
+    void Hold() const {
+        if (block_) ++block_->sharers;
+    }
+    void Release() noexcept {
+        if (block_ && --block_->sharers == 0) delete block_;
+        block_ = nullptr;
+    }
     Block* block_ = nullptr;
 };
 
@@ -45,15 +52,24 @@ class RowText {
     RowText(std::string_view text);  // NOLINT: a text is a row text
     RowText(const std::string& text) : RowText(std::string_view(text)) {}
     RowText(const char* text) : RowText(std::string_view(text)) {}
-    // `part` lies inside `bytes`.
-    RowText(const SharedBytes& bytes, std::string_view part)
-        : data_(part.data()), size_(static_cast<std::uint32_t>(part.size())), owner_(bytes) {}
+    // `part` lies inside `bytes`. `plain` says it is known to hold no line break and no
+    // blank at either end (the reader has looked), which spares the writer a second look.
+    RowText(const SharedBytes& bytes, std::string_view part, bool plain = false)
+        : data_(part.data()),
+          size_(static_cast<std::uint32_t>(part.size())),
+          plain_(plain),
+          owner_(bytes) {}
 
     std::string_view view() const { return {data_, size_}; }
     operator std::string_view() const { return view(); }  // NOLINT
     std::string str() const { return std::string(view()); }
+    // The bytes this text lies in.
+    const SharedBytes& owner() const { return owner_; }
     // A part of this text, sharing its bytes.
     RowText Part(std::size_t from, std::size_t count) const;
+
+    // No line break and no blank at either end: a text the writer puts in a line as it is.
+    bool plain() const { return plain_; }
 
     const char* data() const { return data_; }
     std::size_t size() const { return size_; }
@@ -64,6 +80,7 @@ class RowText {
     const char* begin() const { return data_; }
     const char* end() const { return data_ + size_; }
 
+    // Texts compare by their characters alone.
     friend bool operator==(const RowText& a, const RowText& b) { return a.view() == b.view(); }
     friend bool operator==(const RowText& a, std::string_view b) { return a.view() == b; }
     friend bool operator==(const RowText& a, const std::string& b) { return a.view() == b; }
@@ -73,6 +90,7 @@ class RowText {
   private:
     const char* data_ = "";
     std::uint32_t size_ = 0;
+    bool plain_ = true;  // an empty text is plain
     SharedBytes owner_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "store/data_lines.h"
 #include "store/row_fast_paths.h"
+#include "store/row_order.h"
 #include "store/table_order.h"
 
 namespace vestrino {
@@ -134,6 +135,44 @@ ReminderTable ReadBackRewritten(const ReminderTable& rows, const PlainRows& plai
     return table;
 }
 
+// `rows` put in `order`: rows[order[k]] becomes element k. The rows are moved.
+ReminderTable Reordered(ReminderTable& rows, const std::vector<std::size_t>& order) {
+    ReminderTable sorted;
+    sorted.reserve(order.size());
+    for (const std::size_t i : order) sorted.push_back(std::move(rows[i]));
+    return sorted;
+}
+
+// True when `bytes` are `lines` (which lie in them, one after another) each followed by CR
+// LF and nothing else: the file as the writer makes it.
+bool IsLaidOut(const SharedBytes& bytes, const std::vector<std::string_view>& lines) {
+    size_t total = 0;
+    for (const std::string_view line : lines) total += line.size() + kLineEnd.size();
+    return total == bytes.view().size();
+}
+
+// The file's text for rows that are all plain.
+std::string LayOutPlainRows(const ReminderTable& rows) {
+    size_t size = 0;
+    for (const Record& row : rows) size += 16 + row.text.size();
+    std::string bytes;
+    bytes.reserve(size);
+    for (const Record& row : rows) WritePlainDataLine(bytes, row);
+    return bytes;
+}
+
+// All rows plain, marked one by one; `order`, when given, sees each row too.
+bool AllPlain(const ReminderTable& rows, PlainRows& plain, FileOrderCheck* order = nullptr) {
+    plain.assign(rows.size(), 0);
+    bool all = true;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        plain[i] = IsPlainRow(rows[i]);
+        all = all && plain[i];
+        if (order) order->Add(rows[i], plain[i]);
+    }
+    return all;
+}
+
 std::string FileNameOf(const std::string& path) {
     return std::filesystem::path(path).filename().string();
 }
@@ -155,25 +194,49 @@ WriteResult ReminderStore::Refused(const std::string& reason) const {
     return {false, "Could not save " + FileNameOf(DataPath()) + ": " + reason};
 }
 
-void ReminderStore::LoadTable(const SharedBytes& bytes,
-                              const std::vector<std::string_view>& lines) {
-    ReadRows(bytes, lines, table_);
-    recordCount_ = static_cast<int>(table_.size());
-    dataFileLength_ = static_cast<long long>(bytes.view().size());
+void ReminderStore::SetTable(ReminderTable rows) {
+    // While the loaded table is table() itself, it keeps the rows being replaced.
+    if (loadedIsTable_) {
+        loadedTable_ = std::move(table_);
+        loadedIsTable_ = false;
+    }
+    table_ = std::move(rows);
 }
 
-void ReminderStore::LoadBothTables(const SharedBytes& bytes,
-                                   const std::vector<std::string_view>& lines) {
-    ReadRows(bytes, lines, table_);
-    // The second table shares every text with the first.
-    loadedTable_ = table_;
-    NoteLoaded(bytes.view().size());
+void ReminderStore::ShareLoaded() {
+    loadedIsTable_ = true;
+    loadedTable_ = ReminderTable();
 }
 
 void ReminderStore::NoteLoaded(size_t fileLength) {
     recordCount_ = static_cast<int>(table_.size());
     // A file of nothing but blank lines holds no data.
     dataFileLength_ = table_.empty() ? 0 : static_cast<long long>(fileLength);
+}
+
+void ReminderStore::NoteWritten(size_t fileLength) {
+    recordCount_ = static_cast<int>(table_.size());
+    dataFileLength_ = static_cast<long long>(fileLength);
+}
+
+void ReminderStore::LoadBothTables(const SharedBytes& bytes,
+                                   const std::vector<std::string_view>& lines) {
+    ReminderTable rows;
+    ReadRows(bytes, lines, rows);
+    SetTable(std::move(rows));
+    ShareLoaded();
+    NoteLoaded(bytes.view().size());
+    Synced(bytes, IsLaidOut(bytes, lines));
+}
+
+void ReminderStore::Synced(const SharedBytes& bytes, bool laidOut) {
+    fileBytes_ = bytes;
+    tableIsFile_ = true;
+    fileLaidOut_ = laidOut;
+}
+
+bool ReminderStore::TableIsFile(std::string_view bytes) const {
+    return tableIsFile_ && bytes == fileBytes_.view();
 }
 
 ReadResult ReminderStore::ReadDataFile() {
@@ -186,8 +249,22 @@ ReadResult ReminderStore::ReadDataFile() {
         return {false, CannotReadMessage(path, error)};
     }
     lastReadOk_ = true;
+    // The file as the store last wrote or read it: its rows are at hand already.
+    if (TableIsFile(bytes)) {
+        ShareLoaded();
+        NoteLoaded(bytes.size());
+        return {};
+    }
     const SharedBytes file(std::move(bytes));
-    LoadBothTables(file, SplitDataLines(file.view()));
+    ReminderTable rows;
+    FileOrderCheck order;
+    bool laidOut = false;
+    ReadFileRows(file, rows, nullptr, &order, &laidOut);
+    SetTable(std::move(rows));
+    ShareLoaded();
+    NoteLoaded(file.view().size());
+    Synced(file, laidOut);
+    tableInOrder_ = order.inOrder();
     return {};
 }
 
@@ -199,6 +276,8 @@ int ReminderStore::CountDataLines() const {
 
 WriteResult ReminderStore::BackupDataFile() const {
     if (!lastReadOk_ || table_.empty() || FileLength(DataPath()) <= 0) return {};
+    if (tableIsFile_ && fileLaidOut_)
+        return WriteFileAtomically(folder_, kBackupFileName, fileBytes_.view());
     return WriteFileAtomically(folder_, kBackupFileName, FormatLines(table_).bytes.view());
 }
 
@@ -209,15 +288,38 @@ WriteResult ReminderStore::SortDataFile() {
     std::string error;
     if (ReadWholeFile(path, bytes, &error) == ReadStatus::kFailed) return Refused(error);
 
-    const SharedBytes read(std::move(bytes));
-    const SortedLines file(SplitDataLines(read.view()), &read);
+    // The rows of the file as it stands, read only when the store does not hold them.
+    ReminderTable rows;
+    std::vector<std::string_view> lines;
+    SharedBytes read;
+    if (TableIsFile(bytes)) {
+        read = fileBytes_;
+        // A file in the layout and in order needs no more than one look at its rows.
+        if (fileLaidOut_ && (tableInOrder_ || PlainRowsInFileOrder(table_))) {
+            tableInOrder_ = true;
+            NoteWritten(read.view().size());
+            return {};
+        }
+        rows = table_;
+        lines = SplitDataLines(read.view());
+    } else {
+        read = SharedBytes(std::move(bytes));
+        ReadFileRows(read, rows, &lines);
+    }
     // A file already in order, with its line ends as written, is left alone.
+    const SortedLines file(lines, IsLaidOut(read, lines) ? &read : nullptr);
     WriteResult result;
     if (file.Text() != read.view())
         result = WriteFileAtomically(folder_, kDataFileName, file.Text());
     // The lines are put in order in memory even when the file could not be: whoever reads
     // the table next relies on that order.
-    LoadTable(file.text, file.lines);
+    SetTable(Reordered(rows, file.order));
+    tableInOrder_ = true;
+    NoteWritten(file.Text().size());
+    if (result.ok)
+        Synced(file.text, true);
+    else
+        tableIsFile_ = false;
     return result;
 }
 
@@ -228,7 +330,17 @@ WriteResult ReminderStore::AppendLines(const std::vector<Record>& newLines) {
     std::string bytes;
     std::string error;
     if (ReadWholeFile(DataPath(), bytes, &error) == ReadStatus::kFailed) return Refused(error);
-    std::vector<std::string_view> lines = SplitDataLines(bytes);
+    ReminderTable rows;
+    std::vector<std::string_view> lines;
+    SharedBytes read;
+    if (TableIsFile(bytes)) {
+        read = fileBytes_;
+        rows = table_;
+        lines = SplitDataLines(read.view());
+    } else {
+        read = SharedBytes(std::move(bytes));
+        ReadFileRows(read, rows, &lines);
+    }
 
     const size_t room = lines.size() < kMaxRecords ? kMaxRecords - lines.size() : 0;
     if (newLines.size() > room)
@@ -241,44 +353,106 @@ WriteResult ReminderStore::AppendLines(const std::vector<Record>& newLines) {
     const SortedLines file(lines, nullptr);
     WriteResult result = WriteFileAtomically(folder_, kDataFileName, file.Text());
     if (!result.ok) return result;
-    // The lines just written are still at hand, and the file's own lines were split from it:
-    // reading the file back would give the same rows.
-    if (added.splitsBack)
-        LoadBothTables(file.text, file.lines);
-    else
+    tableInOrder_ = true;
+    if (!added.splitsBack) {
         LoadBothTables(file.text, SplitDataLines(file.Text()));
+        return result;
+    }
+    // The new rows read back as themselves when they are plain; the others are read from
+    // the lines just written.
+    PlainRows plain;
+    AllPlain(newLines, plain);
+    for (size_t i = 0; i < newLines.size(); ++i)
+        rows.push_back(plain[i] ? newLines[i]
+                                : ReadSplitDataLine(RowText(added.bytes, added.lines[i])));
+    SetTable(Reordered(rows, file.order));
+    ShareLoaded();
+    NoteLoaded(file.Text().size());
+    Synced(file.text, true);
     return result;
 }
 
 WriteResult ReminderStore::Rewrite(const ReminderTable& rows, bool sortAfter) {
-    PlainRows plain(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) {
-        plain[i] = IsPlainRow(rows[i]);
-        if (plain[i]) continue;
-        if (std::string why = WhyNotWritable(rows[i]); !why.empty()) return Refused(why);
+    return RewriteRows(rows, nullptr, sortAfter);
+}
+
+WriteResult ReminderStore::Rewrite(ReminderTable&& rows, bool sortAfter) {
+    return RewriteRows(rows, &rows, sortAfter);
+}
+
+WriteResult ReminderStore::RewriteRows(const ReminderTable& rows, ReminderTable* movable,
+                                       bool sortAfter) {
+    const bool isTable = &rows == &table_;
+    // The table as the file holds it, in order already: the file's own bytes are written.
+    if (isTable && tableIsFile_ && fileLaidOut_ && (tableInOrder_ || !sortAfter)) {
+        WriteResult result = WriteFileAtomically(folder_, kDataFileName, fileBytes_.view());
+        if (!result.ok) return result;
+        if (sortAfter) {
+            ShareLoaded();
+            NoteLoaded(fileBytes_.view().size());
+        } else {
+            NoteWritten(fileBytes_.view().size());
+        }
+        return result;
     }
+
+    PlainRows plain;
+    FileOrderCheck order;
+    const bool allPlain = AllPlain(rows, plain, &order);
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (!plain[i])
+            if (std::string why = WhyNotWritable(rows[i]); !why.empty()) return Refused(why);
     // A file that was already over the limit may be written back, but never grown.
     if (rows.size() > static_cast<size_t>(kMaxRecords) &&
         rows.size() > static_cast<size_t>(recordCount_))
         return Refused("the file holds at most 32,767 lines");
 
+    // Rows in the usual form and in order: written as they stand, and they are the table.
+    if (allPlain && (!sortAfter || order.inOrder())) {
+        const SharedBytes bytes = isTable && tableIsFile_ && fileLaidOut_
+                                      ? fileBytes_
+                                      : SharedBytes(LayOutPlainRows(rows));
+        WriteResult result = WriteFileAtomically(folder_, kDataFileName, bytes.view());
+        if (!result.ok) return result;
+        if (movable && !isTable)
+            SetTable(std::move(*movable));
+        else if (!isTable)
+            SetTable(rows);
+        if (sortAfter) {
+            ShareLoaded();
+            NoteLoaded(bytes.view().size());
+        } else {
+            NoteWritten(bytes.view().size());
+        }
+        Synced(bytes, true);
+        tableInOrder_ = sortAfter;
+        return result;
+    }
+
     const LaidOutLines laidOut = FormatLines(rows, &plain);
     if (!sortAfter) {
         WriteResult result = WriteFileAtomically(folder_, kDataFileName, laidOut.bytes.view());
         if (!result.ok) return result;
-        table_ = rows;
-        recordCount_ = static_cast<int>(rows.size());
-        dataFileLength_ = static_cast<long long>(laidOut.bytes.view().size());
+        if (movable && !isTable)
+            SetTable(std::move(*movable));
+        else if (!isTable)
+            SetTable(rows);
+        NoteWritten(laidOut.bytes.view().size());
+        // Rows that are not plain may read back otherwise than they stand.
+        tableIsFile_ = false;
+        tableInOrder_ = false;
         return result;
     }
 
     const SortedLines file(laidOut.lines, &laidOut.bytes);
     WriteResult result = WriteFileAtomically(folder_, kDataFileName, file.Text());
     if (!result.ok) return result;
+    tableInOrder_ = true;
     if (laidOut.splitsBack) {
-        table_ = ReadBackRewritten(rows, plain, file);
-        loadedTable_ = table_;
+        SetTable(ReadBackRewritten(rows, plain, file));
+        ShareLoaded();
         NoteLoaded(file.Text().size());
+        Synced(file.text, true);
     } else {
         LoadBothTables(file.text, SplitDataLines(file.Text()));
     }

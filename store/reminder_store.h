@@ -23,7 +23,8 @@ class ReminderStore {
     // Rows in file order; row r of the program's procedures is element r - 1.
     const ReminderTable& table() const { return table_; }
     // The rows as the last ReadDataFile loaded them (edit finds rows by their loaded text).
-    const ReminderTable& loadedTable() const { return loadedTable_; }
+    // It is table() itself until table() changes; then it keeps the rows it had.
+    const ReminderTable& loadedTable() const { return loadedIsTable_ ? table_ : loadedTable_; }
     int recordCount() const { return recordCount_; }
     // Length of the file in bytes at the last load or write; 0 means no data.
     long long dataFileLength() const { return dataFileLength_; }
@@ -66,22 +67,44 @@ class ReminderStore {
     // tables are loaded from it; without, the file holds the rows as given and so
     // does table(). Refused, with nothing written, when a row cannot be written.
     WriteResult Rewrite(const ReminderTable& rows, bool sortAfter = true);
+    // The same, taking the rows over instead of copying them.
+    WriteResult Rewrite(ReminderTable&& rows, bool sortAfter = true);
 
   private:
     std::string DataPath() const;
-    // table() from lines that lie in `bytes`, as SortDataFile leaves it.
-    void LoadTable(const SharedBytes& bytes, const std::vector<std::string_view>& lines);
     // Both tables, as ReadDataFile loads them from lines that lie in `bytes`.
     void LoadBothTables(const SharedBytes& bytes, const std::vector<std::string_view>& lines);
+    // table() becomes `rows`; loadedTable() keeps what it holds.
+    void SetTable(ReminderTable rows);
+    // loadedTable() becomes table() itself.
+    void ShareLoaded();
     // Counts after both tables were loaded from a file of `fileLength` bytes.
     void NoteLoaded(size_t fileLength);
+    // Counts after table() was written as a file of `fileLength` bytes.
+    void NoteWritten(size_t fileLength);
+    // table() is now exactly what reading `bytes` gives, and the file holds them; `laidOut`
+    // when they are also what the writer makes of table().
+    void Synced(const SharedBytes& bytes, bool laidOut);
+    // The file's bytes as just read are the ones table() was read from or written as: its
+    // rows need not be read again.
+    bool TableIsFile(std::string_view bytes) const;
+    // Rewrite of `rows`, which may be taken over when `movable` points at them.
+    WriteResult RewriteRows(const ReminderTable& rows, ReminderTable* movable, bool sortAfter);
     WriteResult Refused(const std::string& reason) const;
     // Writes the file's bytes as a dated copy; with firstOfDay, not when today has one.
     WriteResult WriteDatedCopy(int today, bool firstOfDay) const;
 
     std::string folder_;
     ReminderTable table_;
+    // Only while !loadedIsTable_: after a load the two tables are one set of rows.
     ReminderTable loadedTable_;
+    bool loadedIsTable_ = true;
+    // The bytes of the file that table() holds exactly, while tableIsFile_.
+    SharedBytes fileBytes_;
+    bool tableIsFile_ = false;
+    bool fileLaidOut_ = false;
+    // table() stands in the file's order, as the sort leaves it.
+    bool tableInOrder_ = false;
     int recordCount_ = 0;
     long long dataFileLength_ = 0;
     bool lastReadOk_ = true;

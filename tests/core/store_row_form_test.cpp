@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "calendar/field_values.h"
 #include "store/data_lines.h"
 #include "store/reminder_store.h"
+#include "store/row_order.h"
+#include "store/table_order.h"
 #include "tests/common/data_line.h"
 #include "tests/core/temp_folder.h"
 
@@ -59,19 +63,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "Dentist", false},
         RowCase{"LoneOneDay", " 391560       Dentist\t", 39156, true, RowKind::kLoneDay, 0,
                 "Dentist\t", false},
-        RowCase{"LonePlain", " 39156        Dentist\t", 39156, true, RowKind::kLone, 0,
-                "Dentist\t", false},
+        RowCase{"LonePlain", " 39156        Dentist\t", 39156, true, RowKind::kLone, 0, "Dentist\t",
+                false},
         RowCase{"EmptyText", " 391561       ", 39156, true, RowKind::kOccurrence, 0, "", false},
-        RowCase{"BlanksAroundText", " 391561          Dentist  ", 39156, true,
-                RowKind::kOccurrence, 0, "Dentist", true},
-        RowCase{"FourDigitDay", " 3916 1        x", 3916, true, RowKind::kOccurrence, 0, "x",
-                true},
+        RowCase{"BlanksAroundText", " 391561          Dentist  ", 39156, true, RowKind::kOccurrence,
+                0, "Dentist", true},
+        RowCase{"FourDigitDay", " 3916 1        x", 3916, true, RowKind::kOccurrence, 0, "x", true},
         RowCase{"DayNoNumber", " 39a561       x", 39, false, RowKind::kOccurrence, 0, "x", true},
         RowCase{"NoDay", "hand written note", 0, false, RowKind::kOtherCode, 0, "ote", true},
         RowCase{"PreviewCodeWithZero", " 3915400001   x", 39154, true, RowKind::kPreview, 1, "x",
                 true},
-        RowCase{"UnknownCode", " 39156abcde   x", 39156, true, RowKind::kOtherCode, 0, "x",
-                true},
+        RowCase{"UnknownCode", " 39156abcde   x", 39156, true, RowKind::kOtherCode, 0, "x", true},
         RowCase{"ShortLine", " 39156", 39156, true, RowKind::kLone, 0, "", true}),
     PrintRowCase);
 
@@ -120,6 +122,92 @@ TEST(RowFormTables, EditedTextsAreTheirOwn) {
     row.text = std::string("Doctor");
     EXPECT_EQ(before.text, "Dentist");
     EXPECT_EQ(FormatDataLine(row), " 391561       Doctor");
+}
+
+// The order check on rows agrees with the sort of their lines: rows of few days and few
+// texts, so that ties and occurrences among them are common.
+TEST(RowFormOrder, TheCheckOnRowsAgreesWithTheSortOfTheLines) {
+    std::mt19937 random(39156);
+    const char* codes[] = {"1", "0", "", "39004", "39003", "1"};
+    const char* texts[] = {"Dentist", "Zoo", "apple", "Caf\xE9", "Same", "Same\t", "Dentist1"};
+    int inOrder = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<std::string> lines;
+        const size_t count = 1 + random() % 7;
+        for (size_t n = 0; n < count; ++n)
+            lines.push_back(testing::LayoutLine(std::to_string(39000 + random() % 3),
+                                                codes[random() % 6], texts[random() % 7]));
+        std::vector<std::string_view> views(lines.begin(), lines.end());
+        // Half the rounds start from the sorted lines, which must be found in order.
+        if (round % 2) {
+            std::vector<std::string> sorted;
+            for (const std::size_t i : FileOrder(views)) sorted.push_back(lines[i]);
+            lines = sorted;
+            views.assign(lines.begin(), lines.end());
+        }
+        const std::vector<std::size_t> order = FileOrder(views);
+        bool identity = true;
+        for (size_t i = 0; i < order.size(); ++i) identity = identity && order[i] == i;
+        const bool checked = PlainRowsInFileOrder(testing::TableOf(lines));
+        // In order by the check means the sort leaves the lines where they are; the sort may
+        // leave rows in place that the check, unsure of the quicksort, does not pass.
+        if (checked) {
+            EXPECT_TRUE(identity) << ::testing::PrintToString(lines);
+        }
+        inOrder += checked;
+    }
+    EXPECT_GT(inOrder, 1000);
+}
+
+TEST(RowFormStore, AFileChangedBehindTheStoreIsReadAgain) {
+    TempFolder folder;
+    folder.Write("vestrino.dat", Join({" 391561       Dentist", " 391571       Gym"}));
+    ReminderStore store(folder.path());
+    ASSERT_TRUE(store.ReadDataFile().ok);
+    const ReminderTable& table = store.table();
+    // The same length, one letter changed: read again, not taken for the file it knows.
+    folder.Write("vestrino.dat", Join({" 391561       Dentist", " 391571       Gyn"}));
+    ASSERT_TRUE(store.ReadDataFile().ok);
+    EXPECT_EQ(table[1].text, "Gyn");  // a reference to the table stays good
+    ASSERT_TRUE(store.SortDataFile().ok);
+    folder.Write("vestrino.dat", Join({" 391561       Dentist", " 391571       Gym"}));
+    ASSERT_TRUE(store.Rewrite(ReminderTable(store.table())).ok);
+    EXPECT_EQ(folder.Read("vestrino.dat"), Join({" 391561       Dentist", " 391571       Gyn"}));
+    EXPECT_EQ(store.loadedTable(), store.table());
+}
+
+TEST(RowFormStore, AFileInOrderWithOtherLineEndsIsWrittenInTheLayout) {
+    TempFolder folder;
+    const std::string bare = " 391561       Dentist\n 391571       Gym";
+    folder.Write("vestrino.dat", bare);
+    ReminderStore store(folder.path());
+    ASSERT_TRUE(store.ReadDataFile().ok);
+    // The rewrite lays the rows out, with CR LF after every line.
+    ASSERT_TRUE(store.Rewrite(store.table()).ok);
+    EXPECT_EQ(folder.Read("vestrino.dat"), Join({" 391561       Dentist", " 391571       Gym"}));
+    // The sort rewrites a file in order whose line ends are not the writer's.
+    folder.Write("vestrino.dat", bare + "\n\n");
+    ASSERT_TRUE(store.SortDataFile().ok);
+    EXPECT_EQ(folder.Read("vestrino.dat"), Join({" 391561       Dentist", " 391571       Gym"}));
+    ASSERT_TRUE(store.BackupDataFile().ok);
+    EXPECT_EQ(folder.Read("vestrino.bak"), Join({" 391561       Dentist", " 391571       Gym"}));
+}
+
+TEST(RowFormStore, TheLoadedTableKeepsItsRowsWhenTheTableChanges) {
+    TempFolder folder;
+    folder.Write("vestrino.dat", Join({" 391571       B", " 391561       A"}));
+    ReminderStore store(folder.path());
+    ASSERT_TRUE(store.ReadDataFile().ok);
+    ASSERT_TRUE(store.SortDataFile().ok);
+    EXPECT_EQ(store.table()[0].text, "A");
+    EXPECT_EQ(store.loadedTable()[0].text, "B");
+    ReminderTable edited = store.table();
+    edited[0].text = std::string("C");
+    ASSERT_TRUE(store.Rewrite(std::move(edited), false).ok);
+    EXPECT_EQ(store.table()[0].text, "C");
+    EXPECT_EQ(store.loadedTable()[0].text, "B");
+    ASSERT_TRUE(store.ReadDataFile().ok);
+    EXPECT_EQ(store.loadedTable()[0].text, "C");
 }
 
 }  // namespace
