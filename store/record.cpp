@@ -9,29 +9,40 @@ namespace vestrino {
 
 SharedBytes::SharedBytes(std::string bytes) : block_(new Block{1, std::move(bytes)}) {}
 
-std::string_view SharedBytes::view() const {
-    return block_ ? std::string_view(block_->bytes) : std::string_view();
-}
-
 RowText::RowText(std::string_view text) {
     if (text.empty()) return;
-    owner_ = SharedBytes(std::string(text));
-    const std::string_view own = owner_.view();
-    data_ = own.data();
-    size_ = static_cast<std::uint32_t>(own.size());
-    plain_ = own.front() != ' ' && own.back() != ' ' &&
-             !std::memchr(own.data(), '\n', own.size()) &&
-             !std::memchr(own.data(), '\r', own.size());
+    SharedBytes own{std::string(text)};
+    block_ = std::exchange(own.block_, nullptr);
+    size_ = static_cast<std::uint32_t>(text.size()) & 0x7fffffffu;
+    plain_ = text.front() != ' ' && text.back() != ' ' &&
+             !std::memchr(text.data(), '\n', text.size()) &&
+             !std::memchr(text.data(), '\r', text.size());
+}
+
+RowText::RowText(const SharedBytes& bytes, std::string_view part, bool plain) {
+    if (!bytes.block_) {
+        *this = RowText(part);
+        return;
+    }
+    block_ = bytes.block_;
+    SharedBytes::Hold(block_);
+    offset_ = static_cast<std::uint32_t>(part.data() - block_->bytes.data());
+    size_ = static_cast<std::uint32_t>(part.size()) & 0x7fffffffu;
+    plain_ = plain || part.empty();
+}
+
+SharedBytes RowText::owner() const {
+    SharedBytes bytes;
+    bytes.block_ = block_;
+    SharedBytes::Hold(block_);
+    return bytes;
 }
 
 RowText RowText::Part(std::size_t from, std::size_t count) const {
-    RowText part = *this;
     const std::string_view piece = view().substr(std::min(from, view().size()), count);
-    part.data_ = piece.data();
-    part.size_ = static_cast<std::uint32_t>(piece.size());
     // A part of a plain text holds no line break, but may start or end with a blank.
-    part.plain_ = plain_ && (piece.empty() || (piece.front() != ' ' && piece.back() != ' '));
-    return part;
+    const bool plain = plain_ && (piece.empty() || (piece.front() != ' ' && piece.back() != ' '));
+    return RowText(owner(), piece, plain);
 }
 
 std::ostream& operator<<(std::ostream& out, const RowText& text) {

@@ -19,66 +19,86 @@ class SharedBytes {
   public:
     SharedBytes() = default;
     explicit SharedBytes(std::string bytes);
-    SharedBytes(const SharedBytes& other) noexcept : block_(other.block_) { Hold(); }
+    SharedBytes(const SharedBytes& other) noexcept : block_(other.block_) { Hold(block_); }
     SharedBytes(SharedBytes&& other) noexcept : block_(other.block_) { other.block_ = nullptr; }
     SharedBytes& operator=(SharedBytes other) noexcept {
         std::swap(block_, other.block_);
         return *this;
     }
-    ~SharedBytes() { Release(); }
+    ~SharedBytes() { Release(block_); }
 
-    std::string_view view() const;
+    std::string_view view() const { return block_ ? std::string_view(block_->bytes) : ""; }
 
   private:
+    friend class RowText;
     struct Block {
         long sharers = 1;
         std::string bytes;
     };
-    void Hold() const {
-        if (block_) ++block_->sharers;
+    static void Hold(Block* block) {
+        if (block) ++block->sharers;
     }
-    void Release() noexcept {
-        if (block_ && --block_->sharers == 0) delete block_;
-        block_ = nullptr;
+    static void Release(Block*& block) noexcept {
+        if (block && --block->sharers == 0) delete block;
+        block = nullptr;
     }
     Block* block_ = nullptr;
 };
 
 // A row's text (or line): a view into shared bytes, which it keeps alive. Made from a plain
-// string it holds its own copy; made from the file's bytes it copies nothing.
+// string it holds its own copy; made from the file's bytes it copies nothing. Sixteen bytes,
+// as a table holds two for each of up to 32,767 rows and looks through them often.
 class RowText {
   public:
     RowText() = default;
     RowText(std::string_view text);  // NOLINT: a text is a row text
     RowText(const std::string& text) : RowText(std::string_view(text)) {}
     RowText(const char* text) : RowText(std::string_view(text)) {}
-    // `part` lies inside `bytes`. `plain` says it is known to hold no line break and no
-    // blank at either end (the reader has looked), which spares the writer a second look.
-    RowText(const SharedBytes& bytes, std::string_view part, bool plain = false)
-        : data_(part.data()),
-          size_(static_cast<std::uint32_t>(part.size())),
-          plain_(plain),
-          owner_(bytes) {}
+    // `part` lies inside `bytes` (when `bytes` hold nothing, the text is copied). `plain`
+    // says it is known to hold no line break and no blank at either end (the reader has
+    // looked), which spares the writer a second look.
+    RowText(const SharedBytes& bytes, std::string_view part, bool plain = false);
+    RowText(const RowText& other) noexcept
+        : block_(other.block_), offset_(other.offset_), size_(other.size_), plain_(other.plain_) {
+        SharedBytes::Hold(block_);
+    }
+    RowText(RowText&& other) noexcept
+        : block_(other.block_), offset_(other.offset_), size_(other.size_), plain_(other.plain_) {
+        other.block_ = nullptr;
+        other.size_ = 0;
+    }
+    RowText& operator=(RowText other) noexcept {
+        std::swap(block_, other.block_);
+        std::swap(offset_, other.offset_);
+        const std::uint32_t size = size_;
+        size_ = other.size_;
+        other.size_ = size;
+        const bool plain = plain_;
+        plain_ = other.plain_;
+        other.plain_ = plain;
+        return *this;
+    }
+    ~RowText() { SharedBytes::Release(block_); }
 
-    std::string_view view() const { return {data_, size_}; }
+    const char* data() const { return block_ ? block_->bytes.data() + offset_ : ""; }
+    std::size_t size() const { return size_; }
+    std::string_view view() const { return {data(), size_}; }
     operator std::string_view() const { return view(); }  // NOLINT
     std::string str() const { return std::string(view()); }
     // The bytes this text lies in.
-    const SharedBytes& owner() const { return owner_; }
+    SharedBytes owner() const;
     // A part of this text, sharing its bytes.
     RowText Part(std::size_t from, std::size_t count) const;
 
     // No line break and no blank at either end: a text the writer puts in a line as it is.
     bool plain() const { return plain_; }
 
-    const char* data() const { return data_; }
-    std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
-    char front() const { return data_[0]; }
-    char back() const { return data_[size_ - 1]; }
-    char operator[](std::size_t i) const { return data_[i]; }
-    const char* begin() const { return data_; }
-    const char* end() const { return data_ + size_; }
+    char front() const { return data()[0]; }
+    char back() const { return data()[size_ - 1]; }
+    char operator[](std::size_t i) const { return data()[i]; }
+    const char* begin() const { return data(); }
+    const char* end() const { return data() + size_; }
 
     // Texts compare by their characters alone.
     friend bool operator==(const RowText& a, const RowText& b) { return a.view() == b.view(); }
@@ -88,10 +108,10 @@ class RowText {
     friend auto operator<=>(const RowText& a, const RowText& b) { return a.view() <=> b.view(); }
 
   private:
-    const char* data_ = "";
-    std::uint32_t size_ = 0;
-    bool plain_ = true;  // an empty text is plain
-    SharedBytes owner_;
+    SharedBytes::Block* block_ = nullptr;
+    std::uint32_t offset_ = 0;
+    std::uint32_t size_ : 31 = 0;
+    std::uint32_t plain_ : 1 = 1;  // an empty text is plain
 };
 
 std::ostream& operator<<(std::ostream& out, const RowText& text);

@@ -314,7 +314,7 @@ WriteResult ReminderStore::SortDataFile() {
     // The lines are put in order in memory even when the file could not be: whoever reads
     // the table next relies on that order.
     SetTable(Reordered(rows, file.order));
-    tableInOrder_ = true;
+    tableInOrder_ = PlainRowsInFileOrder(table_);
     NoteWritten(file.Text().size());
     if (result.ok)
         Synced(file.text, true);
@@ -330,6 +330,23 @@ WriteResult ReminderStore::AppendLines(const std::vector<Record>& newLines) {
     std::string bytes;
     std::string error;
     if (ReadWholeFile(DataPath(), bytes, &error) == ReadStatus::kFailed) return Refused(error);
+    // The usual "Set Reminder": the file is the table, in order; the new rows go in among
+    // the days they belong to.
+    if (TableIsFile(bytes) && fileLaidOut_ && tableInOrder_ &&
+        table_.size() + newLines.size() <= static_cast<size_t>(kMaxRecords)) {
+        ReminderTable merged;
+        if (MergeIntoTable(newLines, merged)) {
+            const SharedBytes laidOut(LayOutPlainRows(merged));
+            WriteResult result = WriteFileAtomically(folder_, kDataFileName, laidOut.view());
+            if (!result.ok) return result;
+            SetTable(std::move(merged));
+            ShareLoaded();
+            NoteLoaded(laidOut.view().size());
+            Synced(laidOut, true);
+            tableInOrder_ = true;  // plain rows, each day in order
+            return result;
+        }
+    }
     ReminderTable rows;
     std::vector<std::string_view> lines;
     SharedBytes read;
@@ -353,9 +370,9 @@ WriteResult ReminderStore::AppendLines(const std::vector<Record>& newLines) {
     const SortedLines file(lines, nullptr);
     WriteResult result = WriteFileAtomically(folder_, kDataFileName, file.Text());
     if (!result.ok) return result;
-    tableInOrder_ = true;
     if (!added.splitsBack) {
         LoadBothTables(file.text, SplitDataLines(file.Text()));
+        tableInOrder_ = PlainRowsInFileOrder(table_);
         return result;
     }
     // The new rows read back as themselves when they are plain; the others are read from
@@ -366,10 +383,53 @@ WriteResult ReminderStore::AppendLines(const std::vector<Record>& newLines) {
         rows.push_back(plain[i] ? newLines[i]
                                 : ReadSplitDataLine(RowText(added.bytes, added.lines[i])));
     SetTable(Reordered(rows, file.order));
+    tableInOrder_ = PlainRowsInFileOrder(table_);
     ShareLoaded();
     NoteLoaded(file.Text().size());
     Synced(file.text, true);
     return result;
+}
+
+bool ReminderStore::MergeIntoTable(const std::vector<Record>& newLines,
+                                   ReminderTable& merged) const {
+    PlainRows plain;
+    if (!AllPlain(newLines, plain)) return false;
+    // The new rows by day, keeping their order within a day.
+    std::vector<size_t> added(newLines.size());
+    for (size_t i = 0; i < added.size(); ++i) added[i] = i;
+    std::stable_sort(added.begin(), added.end(), [&newLines](size_t a, size_t b) {
+        return newLines[a].showDay < newLines[b].showDay;
+    });
+    auto byDay = [](const Record& row, int day) { return row.showDay < day; };
+    merged.clear();
+    merged.reserve(table_.size() + newLines.size());
+    size_t copied = 0;  // rows of the table already in `merged`
+    size_t k = 0;
+    while (k < added.size()) {
+        const int day = newLines[added[k]].showDay;
+        size_t end = k;
+        while (end < added.size() && newLines[added[end]].showDay == day) ++end;
+        // The day's rows of the table, then its new rows, as lines; then their order.
+        const auto first =
+            std::lower_bound(table_.begin() + static_cast<long>(copied), table_.end(), day, byDay);
+        auto last = first;
+        while (last != table_.end() && last->showDay == day) ++last;
+        std::vector<const Record*> dayRows;
+        for (auto it = first; it != last; ++it) dayRows.push_back(&*it);
+        for (size_t i = k; i < end; ++i) dayRows.push_back(&newLines[added[i]]);
+        std::vector<std::string> lines;
+        lines.reserve(dayRows.size());
+        for (const Record* row : dayRows) lines.push_back(FormatDataLine(*row));
+        const std::vector<std::string_view> views(lines.begin(), lines.end());
+        std::vector<std::size_t> order;
+        if (!FileOrderWithoutQuicksort(views, order)) return false;
+        merged.insert(merged.end(), table_.begin() + static_cast<long>(copied), first);
+        for (const std::size_t i : order) merged.push_back(*dayRows[i]);
+        copied = static_cast<size_t>(last - table_.begin());
+        k = end;
+    }
+    merged.insert(merged.end(), table_.begin() + static_cast<long>(copied), table_.end());
+    return true;
 }
 
 WriteResult ReminderStore::Rewrite(const ReminderTable& rows, bool sortAfter) {
@@ -425,7 +485,7 @@ WriteResult ReminderStore::RewriteRows(const ReminderTable& rows, ReminderTable*
             NoteWritten(bytes.view().size());
         }
         Synced(bytes, true);
-        tableInOrder_ = sortAfter;
+        tableInOrder_ = order.inOrder();
         return result;
     }
 
@@ -447,7 +507,6 @@ WriteResult ReminderStore::RewriteRows(const ReminderTable& rows, ReminderTable*
     const SortedLines file(laidOut.lines, &laidOut.bytes);
     WriteResult result = WriteFileAtomically(folder_, kDataFileName, file.Text());
     if (!result.ok) return result;
-    tableInOrder_ = true;
     if (laidOut.splitsBack) {
         SetTable(ReadBackRewritten(rows, plain, file));
         ShareLoaded();
@@ -456,6 +515,7 @@ WriteResult ReminderStore::RewriteRows(const ReminderTable& rows, ReminderTable*
     } else {
         LoadBothTables(file.text, SplitDataLines(file.Text()));
     }
+    tableInOrder_ = PlainRowsInFileOrder(table_);
     return result;
 }
 

@@ -88,6 +88,9 @@ class ReminderStore {
     // The file's bytes as just read are the ones table() was read from or written as: its
     // rows need not be read again.
     bool TableIsFile(std::string_view bytes) const;
+    // table(), in order, with the plain rows `newLines` put in among their days, into
+    // `merged`; false where that cannot be told without the whole sort.
+    bool MergeIntoTable(const std::vector<Record>& newLines, ReminderTable& merged) const;
     // Rewrite of `rows`, which may be taken over when `movable` points at them.
     WriteResult RewriteRows(const ReminderTable& rows, ReminderTable* movable, bool sortAfter);
     WriteResult Refused(const std::string& reason) const;
@@ -103,7 +106,7 @@ class ReminderStore {
     SharedBytes fileBytes_;
     bool tableIsFile_ = false;
     bool fileLaidOut_ = false;
-    // table() stands in the file's order, as the sort leaves it.
+    // table() is all plain rows (IsPlainRow) standing in the file's order.
     bool tableInOrder_ = false;
     int recordCount_ = 0;
     long long dataFileLength_ = 0;

@@ -143,6 +143,16 @@ void BubbleSortRun(std::span<SortRow> run, RunColumn column,
     });
 }
 
+bool FileOrderWithoutQuicksort(const std::vector<std::string_view>& lines,
+                               std::vector<std::size_t>& order) {
+    order.clear();
+    std::vector<SortRow> rows = MakeSortRows(lines);
+    if (!SortWithoutQuicksort(rows, lines)) return false;
+    order.reserve(rows.size());
+    for (const SortRow& row : rows) order.push_back(row.line);
+    return true;
+}
+
 std::vector<std::size_t> FileOrder(const std::vector<std::string_view>& lines) {
     std::vector<SortRow> rows = MakeSortRows(lines);
     if (!SortWithoutQuicksort(rows, lines)) {

@@ -38,6 +38,11 @@ int CompareSortText(const SortRow& a, const SortRow& b, const std::vector<std::s
 void SortBlocks(std::span<SortRow> rows, RunColumn column, bool skipOnes,
                 const std::vector<std::string_view>& lines);
 
+// The same where the program's quicksort cannot decide any place: false, and `order` left
+// empty, where it could.
+bool FileOrderWithoutQuicksort(const std::vector<std::string_view>& lines,
+                               std::vector<std::size_t>& order);
+
 // The whole order: positions of the input lines in file order.
 std::vector<std::size_t> FileOrder(const std::vector<std::string_view>& lines);
 
