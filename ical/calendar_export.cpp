@@ -52,11 +52,16 @@ void AppendHex(std::string& out, std::uint64_t value) {
 // The date, a hash of the day and the text, and for the same line found again its number.
 std::string Uid(const Occurrence& o, int repeat) {
     std::string uid = IcalDate(o.day);
+    uid.reserve(48);
     uid += '-';
     const std::string day = FiveDigits(o.day);
     AppendHex(uid, Fnv1a(o.text, Fnv1a(std::string_view(day.data(), day.size() + 1))));
-    if (repeat > 0) uid += '-' + std::to_string(repeat + 1);
-    return uid + "@vestrino";
+    if (repeat > 0) {
+        uid += '-';
+        uid += std::to_string(repeat + 1);
+    }
+    uid += "@vestrino";
+    return uid;
 }
 
 struct Previews {
@@ -66,11 +71,19 @@ struct Previews {
 };
 
 class Writer {
+    static constexpr size_t kShortLine = 75;  // octets a content line holds unfolded
+
   public:
     explicit Writer(std::string& out) : out_(out) {}
     void Line(std::string_view line) { AppendContentLine(out_, line); }
     // "NAME:value", folded as one content line.
     void Line(std::string_view name, std::string_view value) {
+        if (name.size() + value.size() <= kShortLine) {  // nothing to fold
+            out_.append(name);
+            out_.append(value);
+            out_.append("\r\n");
+            return;
+        }
         line_.assign(name);
         line_ += value;
         AppendContentLine(out_, line_);

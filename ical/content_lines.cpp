@@ -1,5 +1,7 @@
 #include "ical/content_lines.h"
 
+#include <algorithm>
+
 #include "store/day_number.h"
 
 namespace vestrino {
@@ -11,9 +13,16 @@ bool IsContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
+bool NeedsEscape(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return c == '\\' || c == ';' || c == ',' || (byte < 0x20 && c != '\t') || byte == 0x7F;
+}
+
 }  // namespace
 
 std::string EscapeText(std::string_view utf8) {
+    // Most texts have nothing to escape.
+    if (std::none_of(utf8.begin(), utf8.end(), NeedsEscape)) return std::string(utf8);
     std::string out;
     out.reserve(utf8.size() + 8);
     for (const char c : utf8) {

@@ -207,6 +207,21 @@ TEST_F(CalendarImport, EventsBecomeLines) {
     }
 }
 
+// Lines end in CR LF, LF or CR alone; a break followed by a blank or TAB folds a line, and a
+// quoted parameter may hold ':' and ';'.
+TEST_F(CalendarImport, LineEndsFoldsAndQuotedParameters) {
+    for (const std::string br : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(br == "\n" ? "LF" : br == "\r" ? "CR" : "CR LF");
+        const std::string text = "BEGIN:VCALENDAR" + br + "VERSION:2.0" + br + "BEGIN:VEVENT" + br +
+                                 "UID:folded" + br + "DTSTART;X-NOTE=\"a:b;c\";VALUE=DATE:2027" +
+                                 br + " 0310" + br + "SUMMARY:Long" + br + "  meet" + br + "\ting" +
+                                 br + "END:VEVENT" + br + "END:VCALENDAR" + br;
+        const ImportPlan plan = PlanImport(text, {}, kToday, 2);
+        ASSERT_TRUE(plan.isCalendar);
+        EXPECT_EQ(plan.lines, (std::vector<Record>{{D(2027, 3, 10), "0", "Long meeting\t", {}}}));
+    }
+}
+
 TEST_F(CalendarImport, FilesThatAreNoCalendar) {
     for (const std::string& bytes :
          {std::string(), std::string("Just some notes\r\nabout nothing\r\n"),
