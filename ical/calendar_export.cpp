@@ -50,8 +50,8 @@ void AppendHex(std::string& out, std::uint64_t value) {
 }
 
 // The date, a hash of the day and the text, and for the same line found again its number.
-std::string Uid(const Occurrence& o, int repeat) {
-    std::string uid = IcalDate(o.day);
+std::string Uid(const Occurrence& o, int repeat, const std::string& date) {
+    std::string uid = date;
     uid.reserve(48);
     uid += '-';
     const std::string day = FiveDigits(o.day);
@@ -63,6 +63,20 @@ std::string Uid(const Occurrence& o, int repeat) {
     uid += "@vestrino";
     return uid;
 }
+
+// The start and end dates of an all-day event on `day`, written again only when the day
+// changes (the rows come in date order).
+struct EventDates {
+    int day = -1;
+    std::string start;
+    std::string end;
+    void Show(int newDay) {
+        if (newDay == day) return;
+        day = newDay;
+        start = IcalDate(day);
+        end = IcalDate(day + 1);
+    }
+};
 
 struct Previews {
     int earliest = 0;  // days before the occurrence
@@ -122,6 +136,7 @@ CalendarExport ExportCalendar(const ReminderTable& rows, std::string_view stamp)
     w.Line("PRODID:-//Vestrino//Vestrino Reminders//EN");
     w.Line("CALSCALE:GREGORIAN");
     std::unordered_map<Occurrence, int, OccurrenceHash> seen;  // same day and text before
+    EventDates dates;
     for (const Record& row : rows) {
         int day = 0;
         int announced = 0;
@@ -134,11 +149,12 @@ CalendarExport ExportCalendar(const ReminderTable& rows, std::string_view stamp)
         const int repeat = seen[occurrence]++;
         const std::string summary = EscapeText(Cp1252ToUtf8(occurrence.text));
 
+        dates.Show(day);
         w.Line("BEGIN:VEVENT");
-        w.Line("UID:", Uid(occurrence, repeat));
+        w.Line("UID:", Uid(occurrence, repeat, dates.start));
         w.Line("DTSTAMP:", stamp);
-        w.Line("DTSTART;VALUE=DATE:", IcalDate(day));
-        w.Line("DTEND;VALUE=DATE:", IcalDate(day + 1));
+        w.Line("DTSTART;VALUE=DATE:", dates.start);
+        w.Line("DTEND;VALUE=DATE:", dates.end);
         w.Line("SUMMARY:", summary);
         w.Line("TRANSP:TRANSPARENT");
         const auto found = previews.find(occurrence);

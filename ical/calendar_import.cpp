@@ -91,7 +91,7 @@ class Zones {
 icaltimetype TimeOf(std::string_view text, const Property& property, Zones& zones) {
     icaltimetype t = TimeFromText(text);
     if (icaltime_is_null_time(t) || !icaltime_is_valid_time(t)) return icaltime_null_time();
-    if (SameName(property.Parameter("VALUE"), "DATE") && !icaltime_is_date(t)) {
+    if (!icaltime_is_date(t) && SameName(property.Parameter("VALUE"), "DATE")) {
         t.is_date = 1;
         t.hour = t.minute = t.second = 0;
         t.zone = nullptr;
@@ -289,14 +289,15 @@ struct Window {
     int last = 0;   // the last day imported
 };
 
-// Every start of the event, in order, until the first after the window.
-std::vector<icaltimetype> Starts(const EventFields& fields, Zones& zones,
-                                 const icaltimetype& dtstart, const Window& window,
-                                 const Exclusions& overridden, bool& beyond) {
-    std::vector<icaltimetype> starts{dtstart};
+// Every start of the event into `kept`, in order, until the first after the window.
+void Starts(const EventFields& fields, Zones& zones, const icaltimetype& dtstart,
+            const Window& window, const Exclusions& overridden, bool& beyond,
+            std::vector<icaltimetype>& kept) {
+    kept.assign(1, dtstart);
     // Most events happen once: nothing to expand, add or take out.
-    if (overridden.dates.empty() && overridden.instants.empty() && !fields.recurs) return starts;
+    if (overridden.dates.empty() && overridden.instants.empty() && !fields.recurs) return;
     const Component& event = *fields.event;
+    std::vector<icaltimetype> starts{dtstart};
     for (const Property* p : event.All("RRULE")) {
         const icalrecurrencetype rule =
             icalrecurrencetype_from_string(std::string(p->value).c_str());
@@ -323,7 +324,7 @@ std::vector<icaltimetype> Starts(const EventFields& fields, Zones& zones,
     Exclusions excluded = overridden;
     for (const Property* p : event.All("EXDATE"))
         for (const icaltimetype& t : TimesOf(*p, zones)) excluded.Add(t, dtstart.zone);
-    std::vector<icaltimetype> kept;
+    kept.clear();
     std::set<std::time_t> seen;
     for (const icaltimetype& t : starts) {
         if (excluded.Holds(t)) continue;
@@ -332,7 +333,6 @@ std::vector<icaltimetype> Starts(const EventFields& fields, Zones& zones,
     }
     std::sort(kept.begin(), kept.end(),
               [](const icaltimetype& a, const icaltimetype& b) { return Instant(a) < Instant(b); });
-    return kept;
 }
 
 // A day field of the file as a number; false unless it is five digits.
@@ -484,6 +484,7 @@ class Importer {
     KnownLines known_;
     Window window_;
     std::vector<std::pair<size_t, int>> loneCandidates_;  // places in plan.lines, text numbers
+    std::vector<icaltimetype> starts_;                    // of the event at hand
 };
 
 void Importer::MarkLoneLines() {
@@ -516,8 +517,8 @@ void Importer::Event(const EventFields& event, Zones& zones, const Exclusions& o
     const int textId = known_.TextId(text);
 
     bool beyond = false;
-    const std::vector<icaltimetype> starts =
-        Starts(event, zones, dtstart, window_, overridden, beyond);
+    std::vector<icaltimetype>& starts = starts_;
+    Starts(event, zones, dtstart, window_, overridden, beyond, starts);
     const Span span = SpanOf(event, dtstart, zones);
     const int previewDays = PreviewDays(*event.event);
 

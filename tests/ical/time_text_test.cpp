@@ -28,12 +28,34 @@ void ExpectSameAsLibrary(const std::string& text) {
 TEST(TimeFromText, ReadsAsTheLibraryDoes) {
     icalerror_set_errors_are_fatal(0);
     const std::vector<std::string> cases = {
-        "20270315", "20270315T093000", "20270315T093000Z", "00000000", "99999999",
-        "20271340", "20270229T250000Z", "2027-03-15", "2027-03-15T09:30:00",
-        "2027-03-15T09:30:00Z", "2027031", "202703155", " 2027031", "+2027031", "2027031a",
-        "20270315T", "20270315T0930", "20270315X093000", "20270315T093000z", "20270315t093000",
-        "20270315T093000ZZ", "20270315T09300Z", "20270315T 93000", "20270315T-93000", "",
-        "20270315T093000+", "-2027031", "2027 315",
+        "20270315",
+        "20270315T093000",
+        "20270315T093000Z",
+        "00000000",
+        "99999999",
+        "20271340",
+        "20270229T250000Z",
+        "2027-03-15",
+        "2027-03-15T09:30:00",
+        "2027-03-15T09:30:00Z",
+        "2027031",
+        "202703155",
+        " 2027031",
+        "+2027031",
+        "2027031a",
+        "20270315T",
+        "20270315T0930",
+        "20270315X093000",
+        "20270315T093000z",
+        "20270315t093000",
+        "20270315T093000ZZ",
+        "20270315T09300Z",
+        "20270315T 93000",
+        "20270315T-93000",
+        "",
+        "20270315T093000+",
+        "-2027031",
+        "2027 315",
     };
     for (const std::string& text : cases) ExpectSameAsLibrary(text);
 
@@ -63,9 +85,10 @@ void ExpectSameDurationAsLibrary(const std::string& text) {
 TEST(DurationFromText, ReadsAsTheLibraryDoes) {
     icalerror_set_errors_are_fatal(0);
     const std::vector<std::string> cases = {
-        "-P2D", "P2D", "+P2D", "-P1W", "-PT15M", "PT1H", "-PT30S", "P0D", "-P999999D",
-        "-P1234567D", "-P1DT2H", "-PT1H30M", "P", "-P", "PT", "-PD", "-P2", "-P2X", "-PT2D",
-        "-P2H", "P2W3D", "--P2D", "-p2d", "-P 2D", "-P+2D", "-P-2D", "", "2D", "-PT0S",
+        "-P2D",      "P2D",        "+P2D",    "-P1W",     "-PT15M", "PT1H",  "-PT30S", "P0D",
+        "-P999999D", "-P1234567D", "-P1DT2H", "-PT1H30M", "P",      "-P",    "PT",     "-PD",
+        "-P2",       "-P2X",       "-PT2D",   "-P2H",     "P2W3D",  "--P2D", "-p2d",   "-P 2D",
+        "-P+2D",     "-P-2D",      "",        "2D",       "-PT0S",
     };
     for (const std::string& text : cases) ExpectSameDurationAsLibrary(text);
     std::mt19937 random(11);
