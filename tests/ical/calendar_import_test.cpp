@@ -186,6 +186,12 @@ TEST_F(CalendarImport, EventsBecomeLines) {
          {{D(2027, 3, 10), "0", "Caf\xe9, 3-4 pm" + tab, {}},
           {D(2027, 3, 12), "0", "(no title)" + tab, {}}},
          {.eventsAdded = 2, .linesAdded = 2, .notStorable = 1}},
+        {"blanks at either end of a plain text go",
+         Event("DTSTART;VALUE=DATE:20270310\r\nSUMMARY:   Padded text  \r\n") +
+             Event("DTSTART;VALUE=DATE:20270311\r\nSUMMARY:    \r\n"),
+         {{D(2027, 3, 10), "0", "Padded text" + tab, {}},
+          {D(2027, 3, 11), "0", "(no title)" + tab, {}}},
+         {.eventsAdded = 2, .linesAdded = 2}},
         {"no start, and cancelled",
          Event("SUMMARY:Someday\r\n") +
              Event("DTSTART;VALUE=DATE:20270310\r\nSTATUS:CANCELLED\r\nSUMMARY:Off\r\n"),
