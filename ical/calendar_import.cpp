@@ -39,6 +39,21 @@ const icaltimezone* UtcZone() {
     return icaltimezone_get_utc_timezone();
 }
 
+// The text with every line break (CR LF, LF or CR alone) as one LF, as the library reads it.
+std::string WithLineFeeds(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r') {
+            out += text[i];
+            continue;
+        }
+        out += '\n';
+        if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    }
+    return out;
+}
+
 // The zones the file describes (VTIMEZONE), made into the library's zones when first named;
 // other names are looked up among the zones the system knows.
 class Zones {
@@ -69,7 +84,7 @@ class Zones {
             if (!SameName(child.name, "VTIMEZONE")) continue;
             const Property* tzid = child.First("TZID");
             if (!tzid || tzid->value != id) continue;
-            icalcomponent* parsed = icalparser_parse_string(std::string(child.text).c_str());
+            icalcomponent* parsed = icalparser_parse_string(WithLineFeeds(child.text).c_str());
             if (!parsed) return nullptr;
             icaltimezone* zone = icaltimezone_new();
             if (!icaltimezone_set_component(zone, parsed)) {

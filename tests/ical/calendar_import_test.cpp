@@ -218,13 +218,20 @@ TEST_F(CalendarImport, EventsBecomeLines) {
 TEST_F(CalendarImport, LineEndsFoldsAndQuotedParameters) {
     for (const std::string br : {"\r\n", "\n", "\r"}) {
         SCOPED_TRACE(br == "\n" ? "LF" : br == "\r" ? "CR" : "CR LF");
-        const std::string text = "BEGIN:VCALENDAR" + br + "VERSION:2.0" + br + "BEGIN:VEVENT" + br +
-                                 "UID:folded" + br + "DTSTART;X-NOTE=\"a:b;c\";VALUE=DATE:2027" +
-                                 br + " 0310" + br + "SUMMARY:Long" + br + "  meet" + br + "\ting" +
-                                 br + "END:VEVENT" + br + "END:VCALENDAR" + br;
+        const std::string zone = "BEGIN:VTIMEZONE" + br + "TZID:Custom/Ten" + br +
+                                 "BEGIN:STANDARD" + br + "DTSTART:19700101T000000" + br +
+                                 "TZOFFSETFROM:+1000" + br + "TZOFFSETTO:+1000" + br +
+                                 "END:STANDARD" + br + "END:VTIMEZONE" + br;
+        const std::string text =
+            "BEGIN:VCALENDAR" + br + "VERSION:2.0" + br + zone + "BEGIN:VEVENT" + br +
+            "UID:folded" + br + "DTSTART;X-NOTE=\"a:b;c\";VALUE=DATE:2027" + br + " 0310" + br +
+            "SUMMARY:Long" + br + "  meet" + br + "\ting" + br + "END:VEVENT" + br +
+            "BEGIN:VEVENT" + br + "UID:zoned" + br + "DTSTART;TZID=Custom/Ten:20270312T0800" + br +
+            " 00" + br + "SUMMARY:Sydney call" + br + "END:VEVENT" + br + "END:VCALENDAR" + br;
         const ImportPlan plan = PlanImport(text, {}, kToday, 2);
         ASSERT_TRUE(plan.isCalendar);
-        EXPECT_EQ(plan.lines, (std::vector<Record>{{D(2027, 3, 10), "0", "Long meeting\t", {}}}));
+        EXPECT_EQ(plan.lines, (std::vector<Record>{{D(2027, 3, 10), "0", "Long meeting\t", {}},
+                                                   {D(2027, 3, 11), "0", "Sydney call\t", {}}}));
     }
 }
 
