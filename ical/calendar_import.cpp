@@ -350,17 +350,6 @@ void Starts(const EventFields& fields, Zones& zones, const icaltimetype& dtstart
               [](const icaltimetype& a, const icaltimetype& b) { return Instant(a) < Instant(b); });
 }
 
-// A day field of the file as a number; false unless it is five digits.
-bool FileDay(const std::string& field, int& day) {
-    if (field.size() != 5) return false;
-    day = 0;
-    for (const char c : field) {
-        if (c < '0' || c > '9') return false;
-        day = day * 10 + (c - '0');
-    }
-    return true;
-}
-
 // A line by its days and the number of its text.
 struct LineKey {
     int show = 0;
@@ -430,15 +419,12 @@ class KnownLines {
             if (EndsWithLoneMark(row.text)) text.remove_suffix(1);
             const int id = IdOf(text);
             ++lineCounts_[static_cast<size_t>(id)];
-            int show = 0;
-            int announced = 0;
-            // A day that is no five digits matches no line planned.
-            if (!FileDay(row.showDay, show)) continue;
-            if (row.code.size() == 5) {
-                if (FileDay(row.code, announced)) previews_.Insert(PreviewKey(show, announced, id));
-            } else {
-                occurrences_.Insert(OccurrenceKey(show, id));
-            }
+            // A day field that is no number matches no day of the calendar.
+            if (!row.dayIsNumber) continue;
+            if (row.kind == RowKind::kPreview)
+                previews_.Insert(PreviewKey(row.showDay, row.announcedDay, id));
+            else
+                occurrences_.Insert(OccurrenceKey(row.showDay, id));
         }
     }
     // The number of `text`, numbered now if no line had it.
@@ -506,8 +492,8 @@ void Importer::MarkLoneLines() {
     for (const auto& [line, id] : loneCandidates_) {
         if (known_.Lines(id) != 1) continue;
         Record& row = plan.lines[line];
-        row.code = "0";
-        row.text += kLoneMark;
+        row.kind = RowKind::kLoneDay;
+        row.text = row.text + std::string(1, kLoneMark);
     }
 }
 
@@ -560,13 +546,13 @@ void Importer::Event(const EventFields& event, Zones& zones, const Exclusions& o
         if (first >= window_.first)
             for (int k = previewDays; k >= 1; --k)
                 if (first - k >= window_.first && known_.AddPreview(first - k, first, textId))
-                    lines.push_back({FiveDigits(first - k), FiveDigits(first), text, {}});
+                    lines.push_back(PreviewRow(first - k, first, text));
         for (int day = std::max(first, window_.first); day <= std::min(last, window_.last); ++day) {
             if (!known_.AddOccurrence(day, textId)) {
                 duplicate = true;
                 continue;
             }
-            lines.push_back({FiveDigits(day), "1", text, {}});
+            lines.push_back(OccurrenceRow(day, text));
             ++occurrenceLines;
         }
     }
