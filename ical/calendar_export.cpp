@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <unordered_map>
+#include <vector>
 
 #include "ical/content_lines.h"
 #include "store/day_number.h"
@@ -54,10 +54,10 @@ void AppendHex(std::string& out, std::uint64_t value) {
     for (int shift = 60; shift >= 0; shift -= 4) out += kDigits[(value >> shift) & 0xF];
 }
 
-// The date, a hash of the day and the text, and for the same line found again its number.
-std::string Uid(const Occurrence& o, int repeat, const std::string& date) {
-    std::string uid = date;
-    uid.reserve(48);
+// Into `uid`: the date, a hash of the day and the text, and for the same line found again its
+// number.
+void MakeUid(std::string& uid, const Occurrence& o, int repeat, const std::string& date) {
+    uid.assign(date);
     uid += '-';
     const std::string day = FiveDigits(o.day);
     AppendHex(uid, Fnv1a(o.text, Fnv1a(std::string_view(day.data(), day.size() + 1))));
@@ -66,7 +66,6 @@ std::string Uid(const Occurrence& o, int repeat, const std::string& date) {
         uid += std::to_string(repeat + 1);
     }
     uid += "@vestrino";
-    return uid;
 }
 
 // The start and end dates of an all-day event on `day`, written again only when the day
@@ -88,6 +87,61 @@ struct Previews {
     int lines = 0;
     bool used = false;
 };
+
+// What is known of each occurrence (day and text): the previews announcing it and how often
+// it was written. One array, looked up by hash and the places after it, so that a look-up
+// allocates nothing.
+class OccurrenceTable {
+  public:
+    struct Entry {
+        Occurrence key;
+        size_t hash = 0;
+        bool used = false;  // the place holds an occurrence
+        Previews previews;
+        int written = 0;
+    };
+
+    explicit OccurrenceTable(size_t expected) { Resize(expected * 2); }
+
+    Entry& operator[](const Occurrence& o) {
+        if ((count_ + 1) * 2 > slots_.size()) Resize(slots_.size() * 2);
+        const size_t hash = OccurrenceHash{}(o);
+        Entry& e = slots_[Find(o, hash)];
+        if (!e.used) {
+            e.key = o;
+            e.hash = hash;
+            e.used = true;
+            ++count_;
+        }
+        return e;
+    }
+    const std::vector<Entry>& entries() const { return slots_; }  // unused places included
+
+  private:
+    size_t Find(const Occurrence& o, size_t hash) const {
+        const size_t mask = slots_.size() - 1;
+        size_t i = hash & mask;
+        while (slots_[i].used && !(slots_[i].hash == hash && slots_[i].key == o))
+            i = (i + 1) & mask;
+        return i;
+    }
+    void Resize(size_t wanted) {
+        size_t size = 64;
+        while (size < wanted) size *= 2;
+        std::vector<Entry> old(size);
+        old.swap(slots_);
+        for (Entry& e : old)
+            if (e.used) slots_[Find(e.key, e.hash)] = e;
+    }
+
+    std::vector<Entry> slots_;  // a power of two of places, at most half used
+    size_t count_ = 0;
+};
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 class Writer {
     static constexpr size_t kShortLine = 75;  // octets a content line holds unfolded
@@ -119,7 +173,7 @@ CalendarExport ExportCalendar(const ReminderTable& rows, std::string_view stamp)
     CalendarExport result;
     ExportCounts& counts = result.counts;
 
-    std::unordered_map<Occurrence, Previews, OccurrenceHash> previews;
+    OccurrenceTable occurrences(rows.size());
     for (const Record& row : rows) {
         if (!IsFilePreview(row)) continue;
         const int show = row.showDay;
@@ -128,7 +182,7 @@ CalendarExport ExportCalendar(const ReminderTable& rows, std::string_view stamp)
             ++counts.unreadableLines;
             continue;
         }
-        Previews& p = previews[{announced, WithoutLoneMark(row.text)}];
+        Previews& p = occurrences[{announced, WithoutLoneMark(row.text)}].previews;
         p.earliest = std::max(p.earliest, announced - show);
         ++p.lines;
     }
@@ -140,8 +194,9 @@ CalendarExport ExportCalendar(const ReminderTable& rows, std::string_view stamp)
     w.Line("VERSION:2.0");
     w.Line("PRODID:-//Vestrino//Vestrino Reminders//EN");
     w.Line("CALSCALE:GREGORIAN");
-    std::unordered_map<Occurrence, int, OccurrenceHash> seen;  // same day and text before
     EventDates dates;
+    std::string summary;  // of the line at hand
+    std::string uid;
     for (const Record& row : rows) {
         if (IsFilePreview(row)) continue;  // a preview line
         const int day = row.showDay;
@@ -150,20 +205,25 @@ CalendarExport ExportCalendar(const ReminderTable& rows, std::string_view stamp)
             continue;
         }
         const Occurrence occurrence{day, WithoutLoneMark(row.text)};
-        const int repeat = seen[occurrence]++;
-        const std::string summary = EscapeText(Cp1252ToUtf8(occurrence.text));
+        OccurrenceTable::Entry& known = occurrences[occurrence];
+        const int repeat = known.written++;  // same day and text before
+        summary.clear();
+        if (IsAscii(occurrence.text))  // the same bytes in both
+            AppendEscapedText(summary, occurrence.text);
+        else
+            AppendEscapedText(summary, Cp1252ToUtf8(occurrence.text));
 
         dates.Show(day);
         w.Line("BEGIN:VEVENT");
-        w.Line("UID:", Uid(occurrence, repeat, dates.start));
+        MakeUid(uid, occurrence, repeat, dates.start);
+        w.Line("UID:", uid);
         w.Line("DTSTAMP:", stamp);
         w.Line("DTSTART;VALUE=DATE:", dates.start);
         w.Line("DTEND;VALUE=DATE:", dates.end);
         w.Line("SUMMARY:", summary);
         w.Line("TRANSP:TRANSPARENT");
-        const auto found = previews.find(occurrence);
-        if (found != previews.end() && !found->second.used) {
-            Previews& p = found->second;
+        if (known.previews.lines > 0 && !known.previews.used) {
+            Previews& p = known.previews;
             p.used = true;
             ++counts.alarms;
             counts.previewLines += p.lines;
@@ -177,8 +237,8 @@ CalendarExport ExportCalendar(const ReminderTable& rows, std::string_view stamp)
         ++counts.events;
     }
     w.Line("END:VCALENDAR");
-    for (const auto& [key, p] : previews)
-        if (!p.used) counts.unmatchedPreviews += p.lines;
+    for (const OccurrenceTable::Entry& e : occurrences.entries())
+        if (e.used && !e.previews.used) counts.unmatchedPreviews += e.previews.lines;
     return result;
 }
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <ctime>
-#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -350,6 +349,13 @@ void Starts(const EventFields& fields, Zones& zones, const icaltimetype& dtstart
               [](const icaltimetype& a, const icaltimetype& b) { return Instant(a) < Instant(b); });
 }
 
+// A planned line; its text shares the bytes of the event's other lines.
+Record PlannedRow(int showDay, RowKind kind, const RowText& text, int announcedDay = 0) {
+    Record row = MakeRecord(showDay, kind, {}, announcedDay);
+    row.text = text;
+    return row;
+}
+
 // A line by its days and the number of its text.
 struct LineKey {
     int show = 0;
@@ -415,9 +421,8 @@ class KnownLines {
     explicit KnownLines(const ReminderTable& existing) {
         Reserve(existing.size());
         for (const Record& row : existing) {
-            std::string_view text = row.text;
-            if (EndsWithLoneMark(row.text)) text.remove_suffix(1);
-            const int id = IdOf(text);
+            const int id =
+                IdOf(EndsWithLoneMark(row.text) ? row.text.Part(0, row.text.size() - 1) : row.text);
             ++lineCounts_[static_cast<size_t>(id)];
             // A day field that is no number matches no day of the calendar.
             if (!row.dayIsNumber) continue;
@@ -430,8 +435,10 @@ class KnownLines {
     // The number of `text`, numbered now if no line had it.
     int TextId(const std::string& text) {
         if (const auto found = texts_.find(text); found != texts_.end()) return found->second;
-        return IdOf(newTexts_.emplace_back(text));
+        return IdOf(RowText(text));
     }
+    // The text of a number, whose bytes every line with it shares.
+    const RowText& Text(int id) const { return textOf_[static_cast<size_t>(id)]; }
     bool HasOccurrence(int day, int id) const {
         return occurrences_.Contains(OccurrenceKey(day, id));
     }
@@ -448,16 +455,21 @@ class KnownLines {
     size_t Lines(int id) const { return lineCounts_[static_cast<size_t>(id)]; }
 
   private:
-    int IdOf(std::string_view text) {
-        const auto [place, added] = texts_.try_emplace(text, static_cast<int>(lineCounts_.size()));
-        if (added) lineCounts_.push_back(0);
+    int IdOf(const RowText& text) {
+        // The key views the text's shared bytes, which stay where they are.
+        const auto [place, added] =
+            texts_.try_emplace(text.view(), static_cast<int>(textOf_.size()));
+        if (added) {
+            textOf_.push_back(text);
+            lineCounts_.push_back(0);
+        }
         return place->second;
     }
     static LineKey OccurrenceKey(int day, int id) { return {day, 0, id}; }
     static LineKey PreviewKey(int show, int announced, int id) { return {show, announced, id}; }
 
-    std::unordered_map<std::string_view, int> texts_;  // into the table's rows and newTexts_
-    std::deque<std::string> newTexts_;                 // texts no line had; they stay put
+    std::unordered_map<std::string_view, int> texts_;  // into the bytes of textOf_
+    std::vector<RowText> textOf_;                      // by text number
     std::vector<size_t> lineCounts_;                   // by text number
     LineKeySet occurrences_;
     LineKeySet previews_;
@@ -516,6 +528,7 @@ void Importer::Event(const EventFields& event, Zones& zones, const Exclusions& o
     }
     const std::string text = storable->empty() ? std::string("(no title)") : std::move(*storable);
     const int textId = known_.TextId(text);
+    const RowText shared = known_.Text(textId);
 
     bool beyond = false;
     std::vector<icaltimetype>& starts = starts_;
@@ -546,13 +559,13 @@ void Importer::Event(const EventFields& event, Zones& zones, const Exclusions& o
         if (first >= window_.first)
             for (int k = previewDays; k >= 1; --k)
                 if (first - k >= window_.first && known_.AddPreview(first - k, first, textId))
-                    lines.push_back(PreviewRow(first - k, first, text));
+                    lines.push_back(PlannedRow(first - k, RowKind::kPreview, shared, first));
         for (int day = std::max(first, window_.first); day <= std::min(last, window_.last); ++day) {
             if (!known_.AddOccurrence(day, textId)) {
                 duplicate = true;
                 continue;
             }
-            lines.push_back(OccurrenceRow(day, text));
+            lines.push_back(PlannedRow(day, RowKind::kOccurrence, shared));
             ++occurrenceLines;
         }
     }

@@ -21,10 +21,18 @@ bool NeedsEscape(char c) {
 }  // namespace
 
 std::string EscapeText(std::string_view utf8) {
-    // Most texts have nothing to escape.
-    if (std::none_of(utf8.begin(), utf8.end(), NeedsEscape)) return std::string(utf8);
     std::string out;
-    out.reserve(utf8.size() + 8);
+    AppendEscapedText(out, utf8);
+    return out;
+}
+
+void AppendEscapedText(std::string& out, std::string_view utf8) {
+    // Most texts have nothing to escape.
+    if (std::none_of(utf8.begin(), utf8.end(), NeedsEscape)) {
+        out.append(utf8);
+        return;
+    }
+    out.reserve(out.size() + utf8.size() + 8);
     for (const char c : utf8) {
         switch (c) {
             case '\\':
@@ -45,7 +53,6 @@ std::string EscapeText(std::string_view utf8) {
             }
         }
     }
-    return out;
 }
 
 void AppendContentLine(std::string& out, std::string_view line) {
