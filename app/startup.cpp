@@ -8,7 +8,7 @@
 #include "appearance/colours_in_effect.h"
 #include "calendar/ui/main_window.h"
 #include "help/ui/help_key.h"
-#include "platform/instance_lock.h"
+#include "platform/system/instance_lock.h"
 #include "platform/running_copy.h"
 #include "platform/services.h"
 #include "popup/ui/popup_window.h"

@@ -9,7 +9,7 @@
 #include <QSysInfo>
 
 #include "calendar/ui/main_window.h"
-#include "platform/instance_lock.h"
+#include "platform/system/instance_lock.h"
 #include "store/day_number.h"
 #include "test_services.h"
 
