@@ -2,10 +2,11 @@
 // login check with other programs that answer "what is due today":
 //   FOLDER/vestrino/vestrino.dat and vestrino.ini  (last run yesterday, first start today)
 //   FOLDER/remind/reminders.rem                     (one REM line per line of vestrino.dat)
-//   FOLDER/calcurse/apts                            (one event per line)
+//   FOLDER/calcurse/apts                            (one event per line, latest first)
 // TODAY is a day number; no line falls on it or is a preview shown on it. LINES (default
 // 32767) is the number of lines, in pairs of an occurrence and its preview the day before.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -70,12 +71,17 @@ int main(int argc, char** argv) {
         lines.push_back({day, 0, text});
         if (static_cast<int>(lines.size()) < count) lines.push_back({day - 1, day, text});
     }
+    // In day order, as the programs keep their files. calcurse gets the latest day first:
+    // it loads a file in rising order in quadratic time (seconds for these lines), the other
+    // way round in linear time.
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const Line& a, const Line& b) { return a.showDay < b.showDay; });
     std::string data, remind, calcurse;
     for (const Line& line : lines) {
         data += DataLine(line);
         remind += RemindLine(line);
-        calcurse += CalcurseLine(line);
     }
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) calcurse += CalcurseLine(*line);
     std::system(
         ("mkdir -p '" + folder + "/vestrino' '" + folder + "/remind' '" + folder + "/calcurse'")
             .c_str());
