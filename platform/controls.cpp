@@ -170,6 +170,36 @@ void CloseOnEscape(QWidget* window) {
     QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
 }
 
+namespace {
+
+// Sees the key presses that reach the window itself, that is those no control inside took.
+class DefaultButtonFilter : public QObject {
+  public:
+    DefaultButtonFilter(QWidget* window, QAbstractButton* button)
+        : QObject(window), window_(window), button_(button) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window_ || event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+        if (!button_->isEnabled() || !button_->isVisible()) return false;
+        button_->click();
+        return true;
+    }
+
+  private:
+    QWidget* window_;
+    QAbstractButton* button_;
+};
+
+}  // namespace
+
+void ReturnPressesDefault(QWidget* window, QAbstractButton* button) {
+    window->installEventFilter(new DefaultButtonFilter(window, button));
+}
+
 TextBox::TextBox(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(false);
     setTabChangesFocus(true);  // the texts are one line: Tab moves on

@@ -110,6 +110,11 @@ class ComboBox : public QComboBox {
 // Escape closes `window` (its close box's path, so nothing is written that Close would not).
 void CloseOnEscape(QWidget* window);
 
+// Return or Enter that the focused control leaves unanswered (a bar, a skin button, a list, no
+// focus at all) presses `button`, the window's safe default; a focused push button that
+// answers Return itself is still the one pressed.
+void ReturnPressesDefault(QWidget* window, QAbstractButton* button);
+
 // A multi-line text box showing plain text only; `setDiscardEnter` drops typed Enter keys
 // and pasted line breaks stay as typed text (the caller holds texts to one line).
 class TextBox : public QTextEdit {

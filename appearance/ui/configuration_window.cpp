@@ -198,6 +198,10 @@ void ConfigurationWindow::ConnectControls() {
     connect(saveButton, &ActionButton::Click, this, &ConfigurationWindow::SaveAndExit);
     connect(cancelButton, &ActionButton::Click, this, &ConfigurationWindow::CancelAndExit);
     CloseOnEscape(this);  // Escape is "Cancel and Exit"
+    // Every choice here is already in effect, so closing unsaved loses nothing of this run,
+    // while a stray Return must not write the settings file: Return away from a button
+    // closes as "Cancel and Exit" does.
+    ReturnPressesDefault(this, cancelButton);
 }
 
 // Each skin button shows its main picture made small; a picture that does not load shows

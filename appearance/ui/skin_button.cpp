@@ -13,9 +13,10 @@ constexpr int kGap = 1;
 
 SkinButton::SkinButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
     setCheckable(true);
-    // Tab reaches the group, the arrow keys move the pick within it, Return presses it.
+    // Tab reaches the group and the arrow keys move the pick within it; Return is left to the
+    // window's default button.
     setFocusPolicy(Qt::TabFocus);
-    setAutoDefault(true);
+    setAutoDefault(false);
 }
 
 void SkinButton::setPicture(const QPixmap& picture) {

@@ -43,6 +43,9 @@ CustomCycleWindow::CustomCycleWindow(CustomCycle& cycle, const Settings& setting
     connect(previewDaysBar, &ScrollBar::Change, this, &CustomCycleWindow::ShowPreviewDays);
     connect(saveButton, &ActionButton::Click, this, &CustomCycleWindow::SaveData);
     CloseOnEscape(this);  // closes without keeping the values, as the close box does
+    // "Save Data" only keeps the shown cycle for "Set Reminder" (no file is written) and asks
+    // for a unit when none is chosen, so it is Return's default.
+    ReturnPressesDefault(this, saveButton);
     ApplyAppearance();
 
     const QScreen* screen = mainWindow ? mainWindow->screen() : QGuiApplication::primaryScreen();

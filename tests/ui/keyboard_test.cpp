@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
+#include <map>
 #include <memory>
 
 #include "app/startup.h"
@@ -15,6 +17,7 @@
 #include "calendar/ui/main_window.h"
 #include "popup/ui/popup_window.h"
 #include "scheduling/ui/custom_cycle_window.h"
+#include "scheduling/ui/scope_dialog.h"
 #include "store/day_number.h"
 #include "test_services.h"
 
@@ -241,37 +244,62 @@ TEST_F(KeyboardTest, DayCellsAndThePickedFrameTellWhatTheyShow) {
     EXPECT_EQ(cell(15)->lineWidth(), 1);
 }
 
-// Return presses the focused button; Escape closes as Cancel does and writes nothing. Each
-// case changes a value first, so that a save would show.
+// Return presses the focused button, or the window's safe default where the focus is on no
+// button; Escape closes as Cancel does. Each case changes a value first, so that a save shows.
+// The configuration's default is "Cancel and Exit" (nothing written), the custom cycle's
+// "Save Data" (keeps the cycle, writes no file); the scope dialog answers Cancel to both keys,
+// even with another answer focused, so no line goes by accident.
 TEST_F(KeyboardTest, DialogsAnswerReturnAndEscape) {
+    enum class Dialog { Configuration, CustomCycle, Scope };
+    enum class On { Save, Cancel, Skin, Bar, List, One, Nothing };
     struct Case {
         const char* name;
-        bool configuration;  // else the custom cycle window
+        Dialog dialog;
+        On focus;
         int key;
-        bool onCancel;  // Return with "Cancel and Exit" focused
         bool writes;
     };
     const Case cases[] = {
-        {"configuration, Return on Save and Exit", true, Qt::Key_Return, false, true},
-        {"configuration, Return on Cancel and Exit", true, Qt::Key_Return, true, false},
-        {"configuration, Escape", true, Qt::Key_Escape, false, false},
-        {"custom cycle, Return on Save Data", false, Qt::Key_Return, false, true},
-        {"custom cycle, Escape", false, Qt::Key_Escape, false, false},
+        {"configuration, Return on Save and Exit", Dialog::Configuration, On::Save, Qt::Key_Return,
+         true},
+        {"configuration, Return on Cancel and Exit", Dialog::Configuration, On::Cancel,
+         Qt::Key_Return, false},
+        {"configuration, Return on a skin", Dialog::Configuration, On::Skin, Qt::Key_Return, false},
+        {"configuration, Enter on a bar", Dialog::Configuration, On::Bar, Qt::Key_Enter, false},
+        {"configuration, Return on nothing", Dialog::Configuration, On::Nothing, Qt::Key_Return,
+         false},
+        {"configuration, Escape", Dialog::Configuration, On::Save, Qt::Key_Escape, false},
+        {"custom cycle, Return on Save Data", Dialog::CustomCycle, On::Save, Qt::Key_Return, true},
+        {"custom cycle, Return on a bar", Dialog::CustomCycle, On::Bar, Qt::Key_Return, true},
+        {"custom cycle, Return on the unit list", Dialog::CustomCycle, On::List, Qt::Key_Return,
+         true},
+        {"custom cycle, Escape", Dialog::CustomCycle, On::Save, Qt::Key_Escape, false},
+        {"scope, Return on Cancel", Dialog::Scope, On::Cancel, Qt::Key_Return, false},
+        {"scope, Return on One", Dialog::Scope, On::One, Qt::Key_Return, false},
+        {"scope, Escape", Dialog::Scope, On::One, Qt::Key_Escape, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Start("", DayNumber(2007, 3, 10));
+        services.scopeQuestions.clear();
+        Start(" 391601       Lunch\r\n 391671       Lunch\r\n", DayNumber(2007, 3, 10));
         const std::string ini = folder.read("vestrino.ini");
+        const std::string data = DataFile();
         const CustomCycle cycle = state().customCycle;
         QWidget* window = nullptr;
-        if (c.configuration) {
+        QWidget* focus = nullptr;
+        if (c.dialog == Dialog::Configuration) {
             cal->OpenConfiguration();
             ConfigurationWindow* configuration = cal->configurationWindow;
             ASSERT_NE(configuration, nullptr);
             window = configuration;
             configuration->previewDaysBar->setValue(configuration->previewDaysBar->value() + 3);
-            (c.onCancel ? configuration->cancelButton : configuration->saveButton)->setFocus();
-        } else {
+            const size_t skin = static_cast<size_t>(state().settings.skinIndex.value());
+            const std::map<On, QWidget*> controls = {{On::Save, configuration->saveButton},
+                                                     {On::Cancel, configuration->cancelButton},
+                                                     {On::Skin, configuration->skinButtons[skin]},
+                                                     {On::Bar, configuration->previewDaysBar}};
+            if (controls.count(c.focus)) focus = controls.at(c.focus);
+        } else if (c.dialog == Dialog::CustomCycle) {
             Press(Qt::Key_Right, Qt::NoModifier, 10);
             Press(Qt::Key_Return);
             cal->entry->typeList->setCurrentIndex(8);
@@ -279,13 +307,34 @@ TEST_F(KeyboardTest, DialogsAnswerReturnAndEscape) {
             ASSERT_NE(custom, nullptr);
             window = custom;
             custom->unitList->setCurrentIndex(kCycleWeeks);
-            custom->saveButton->setFocus();
+            const std::map<On, QWidget*> controls = {{On::Save, custom->saveButton},
+                                                     {On::Bar, custom->cyclesBar},
+                                                     {On::List, custom->unitList}};
+            focus = controls.at(c.focus);
+        } else {
+            // "Delete Record" on the first line asks the scope; the key answers it.
+            services.realScopeDialog = true;
+            cal->browser->editButton->setPressed(true);
+            cal->browser->browserBar->setValue(1);
+            QTimer::singleShot(0, [&c] {
+                auto* scope = qobject_cast<ScopeDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(scope, nullptr);
+                if (c.focus == On::One) scope->oneButton->setFocus();
+                QTest::keyClick(scope->focusWidget(), static_cast<Qt::Key>(c.key));
+                if (scope->isVisible()) scope->reject();  // the key did nothing: fail, not hang
+            });
+            cal->entry->clearButton->click();
+            EXPECT_EQ(services.scopeQuestions.size(), 1u);
         }
-        Activate(window);
-        ASSERT_EQ(Focus()->window(), window);
-        Press(c.key);
-        EXPECT_FALSE(window->isVisible());
-        EXPECT_EQ(folder.read("vestrino.ini") != ini || !(state().customCycle == cycle), c.writes);
+        if (window) {
+            if (c.focus != On::Nothing) focus->setFocus();
+            Activate(window);
+            QTest::keyClick(c.focus == On::Nothing ? window : focus, static_cast<Qt::Key>(c.key));
+            EXPECT_FALSE(window->isVisible());
+        }
+        const bool written = folder.read("vestrino.ini") != ini || DataFile() != data ||
+                             !(state().customCycle == cycle);
+        EXPECT_EQ(written, c.writes);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         startup.reset();
     }

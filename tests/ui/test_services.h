@@ -28,6 +28,7 @@ class TestServices : public Services {
     int pausedMilliseconds = 0;
     std::deque<int> messageAnswers;         // answers for message boxes, in order
     std::deque<DialogAnswer> scopeAnswers;  // answers for the scope dialog
+    bool realScopeDialog = false;           // show the real scope dialog instead
     std::vector<ShownMessage> messages;     // every message box shown
     std::vector<ScopeQuestion> scopeQuestions;
     std::deque<std::optional<QColor>> colorAnswers;
@@ -62,8 +63,9 @@ class TestServices : public Services {
         messageAnswers.pop_front();
         return answer;
     }
-    int AskScope(QWidget*, const ScopeQuestion& question) override {
+    int AskScope(QWidget* parent, const ScopeQuestion& question) override {
         scopeQuestions.push_back(question);
+        if (realScopeDialog) return Services::AskScope(parent, question);
         if (scopeAnswers.empty()) return kAnswerCancel;
         const DialogAnswer answer = scopeAnswers.front();
         scopeAnswers.pop_front();
