@@ -128,8 +128,9 @@ void PlainReadAndSyncedWrite(benchmark::State& state) {
 }
 BENCHMARK(PlainReadAndSyncedWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The store's safe write of the same file on its own (temporary file, sync, rename, sync of
-// the folder): the part of the press that no faster sort or load can remove.
+// The store's safe write of the same file on its own (temporary file, its flush to disk, the
+// rename over the file, the flush of the folder that holds the rename): the part of the press
+// that no faster sort or load can remove.
 void AtomicWriteOfTheSameFile(benchmark::State& state) {
     BenchFolder folder;
     const std::string& bytes = FileBytes();

@@ -167,6 +167,11 @@ WriteResult WriteFileAtPath(const std::string& path, std::string_view bytes) {
         ::unlink(temp.c_str());
         return Failed(shownName, Reason(error));
     }
+    // The rename is done and the bytes are on disk; a failed flush of the folder only means
+    // the old name might come back after a power cut, so it is not reported as "not saved".
+    const std::string targetFolder =
+        targetPath.has_parent_path() ? targetPath.parent_path().string() : std::string(".");
+    calls.syncFolder(targetFolder.c_str());
     return {};
 }
 
@@ -180,6 +185,15 @@ WriterCalls SystemWriterCalls() {
         },
         [](int fd) { return ::fsync(fd); },
         [](const char* from, const char* to) { return ::rename(from, to); },
+        [](const char* folder) {
+            const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd < 0) return -1;
+            const int result = ::fsync(fd);
+            const int error = errno;
+            ::close(fd);
+            errno = error;
+            return result;
+        },
     };
 }
 

@@ -37,9 +37,11 @@ struct WriteResult {
 };
 
 // Replaces folder/name (resolved as above) with `bytes`: they go to a temporary file in the
-// same folder that is checked, flushed to disk and renamed over the old file. On any failure
-// the temporary file is removed, the old file stays whole and the result says
-// "Could not save <name>: <reason>".
+// same folder that is checked, flushed to disk and renamed over the old file, and then the
+// folder is flushed so that the rename itself survives a power cut. On any failure up to the
+// rename the temporary file is removed, the old file stays whole and the result says
+// "Could not save <name>: <reason>". A folder that cannot be flushed (some file systems refuse
+// it) does not make the write fail: the new bytes are already in place and flushed.
 WriteResult WriteFileAtomically(const std::string& folder, std::string_view name,
                                 std::string_view bytes);
 // The same for a file named exactly by its path, whatever other spellings exist beside it.
@@ -52,6 +54,8 @@ struct WriterCalls {
     std::function<long(int fd, const void* data, std::size_t size)> write;
     std::function<int(int fd)> fsync;
     std::function<int(const char* from, const char* to)> rename;
+    // Flushes the folder's entries to disk: 0, or -1 with errno set.
+    std::function<int(const char* folder)> syncFolder;
 };
 WriterCalls SystemWriterCalls();
 void SetWriterCallsForTesting(WriterCalls calls);

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "store/data_files.h"
 #include "tests/core/temp_folder.h"
@@ -89,6 +91,52 @@ TEST_F(AtomicWrite, EachFailingStepIsReportedAndNothingChanges) {
         ExpectOnlyOldFile("vestrino.ini", "kept\r\n");
         ResetWriterCalls();
     }
+}
+
+// The folder is flushed after the rename, so the new name survives a power cut; a folder
+// that cannot be flushed leaves the write standing, since the new bytes are already in place.
+TEST_F(AtomicWrite, FlushesTheFolderAfterTheRename) {
+    for (const int folderError : {0, EIO, EINVAL}) {
+        SCOPED_TRACE(folderError);
+        folder.Write("vestrino.dat", "old\r\n");
+        std::vector<std::string> steps;
+        WriterCalls calls = SystemWriterCalls();
+        calls.rename = [&steps, rename = calls.rename](const char* from, const char* to) {
+            steps.push_back("rename");
+            return rename(from, to);
+        };
+        calls.syncFolder = [&](const char* synced) {
+            steps.push_back(std::string("folder ") + synced);
+            if (folderError == 0) return 0;
+            return errno = folderError, -1;
+        };
+        SetWriterCallsForTesting(calls);
+        const WriteResult result = WriteFileAtomically(folder.path(), "vestrino.dat", "new\r\n");
+        EXPECT_TRUE(result.ok) << result.message;
+        EXPECT_EQ(result.message, "");
+        EXPECT_EQ(steps, (std::vector<std::string>{"rename", "folder " + folder.path()}));
+        ExpectOnlyOldFile("vestrino.dat", "new\r\n");
+        ResetWriterCalls();
+    }
+}
+
+// A failed write never reaches the folder flush.
+TEST_F(AtomicWrite, NoFolderFlushWhenTheRenameFails) {
+    folder.Write("vestrino.dat", "kept\r\n");
+    bool flushed = false;
+    WriterCalls calls = SystemWriterCalls();
+    calls.rename = [](const char*, const char*) { return errno = EROFS, -1; };
+    calls.syncFolder = [&flushed](const char*) { return flushed = true, 0; };
+    SetWriterCallsForTesting(calls);
+    EXPECT_FALSE(WriteFileAtomically(folder.path(), "vestrino.dat", "new\r\n").ok);
+    EXPECT_FALSE(flushed);
+    ExpectOnlyOldFile("vestrino.dat", "kept\r\n");
+}
+
+// The real folder flush works on this machine's file system.
+TEST_F(AtomicWrite, TheSystemFlushesARealFolder) {
+    EXPECT_EQ(SystemWriterCalls().syncFolder(folder.path().c_str()), 0);
+    EXPECT_NE(SystemWriterCalls().syncFolder(folder.File("missing").c_str()), 0);
 }
 
 TEST_F(AtomicWrite, NamesDifferingOnlyInCaseAreOneFile) {

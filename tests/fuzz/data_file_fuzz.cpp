@@ -24,6 +24,7 @@ const std::string& Folder() {
         // A flush to disk after each save only slows the search down.
         vestrino::WriterCalls calls = vestrino::SystemWriterCalls();
         calls.fsync = [](int) { return 0; };
+        calls.syncFolder = [](const char*) { return 0; };
         vestrino::SetWriterCallsForTesting(calls);
         return pattern;
     }();
