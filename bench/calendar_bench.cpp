@@ -8,9 +8,12 @@
 #include "calendar/month_grid.h"
 #include "calendar/search.h"
 #include "store/day_number.h"
+#include "tests/common/data_line.h"
 
 namespace vestrino {
 namespace {
+
+using testing::RowOfFields;
 
 constexpr int kFullFile = 32767;
 
@@ -25,14 +28,16 @@ const ReminderTable& FullTable() {
             const std::string n = std::to_string(i);
             switch (i % 3) {
                 case 0:
-                    t.push_back({FiveDigits(day), "", "Call the garage about car " + n + "\t", ""});
+                    t.push_back(
+                        RowOfFields(FiveDigits(day), "", "Call the garage about car " + n + "\t"));
                     break;
                 case 1:
-                    t.push_back(
-                        {FiveDigits(day), FiveDigits(day + 2), "Dentist appointment " + n, ""});
+                    t.push_back(RowOfFields(FiveDigits(day), FiveDigits(day + 2),
+                                            "Dentist appointment " + n));
                     break;
                 default:
-                    t.push_back({FiveDigits(day), "1", "Weekly team meeting, room " + n, ""});
+                    t.push_back(
+                        RowOfFields(FiveDigits(day), "1", "Weekly team meeting, room " + n));
                     break;
             }
         }
@@ -50,7 +55,7 @@ const WeekdayNames kNames = {
 // Grid and listing of the picked day, for a month near the start and at the end of the file.
 void FillMonth(benchmark::State& state) {
     const ReminderTable& table = FullTable();
-    const CivilDate last = DateOf(std::stoi(table.back().showDay));
+    const CivilDate last = DateOf(table.back().showDay);
     const int month = state.range(0) == 0 ? 1 : last.month;
     const int year = state.range(0) == 0 ? 2000 : last.year;
     const int today = DayNumber(2010, 6, 1);

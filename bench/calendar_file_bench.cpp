@@ -20,9 +20,12 @@
 #include "store/day_number.h"
 #include "store/reminder_store.h"
 #include "store/table_snapshot.h"
+#include "tests/common/data_line.h"
 
 namespace vestrino {
 namespace {
+
+using testing::RowOfFields;
 
 using Clock = std::chrono::steady_clock;
 
@@ -68,12 +71,12 @@ std::string MakeDataFile() {
         const int room = kMaxRecords - 1 - static_cast<int>(rows.size());
         const int previews = std::min(static_cast<int>(random() % 4), room);
         if (previews == 0 && random() % 2) {
-            rows.push_back({FiveDigits(day), "0", text + kLoneMark, {}});
+            rows.push_back(RowOfFields(FiveDigits(day), "0", text + kLoneMark));
             continue;
         }
         for (int k = previews; k >= 1; --k)
-            rows.push_back({FiveDigits(day - k), FiveDigits(day), text, {}});
-        rows.push_back({FiveDigits(day), "1", text, {}});
+            rows.push_back(RowOfFields(FiveDigits(day - k), FiveDigits(day), text));
+        rows.push_back(RowOfFields(FiveDigits(day), "1", text));
     }
     Folder folder;
     ReminderStore store(folder.path());

@@ -88,7 +88,7 @@ void WindowFillMonth(benchmark::State& state) {
         return state.SkipWithError("file not loaded");
     MainWindow& cal = *startup.mainWindow();
     Selection& sel = startup.state().selection;
-    const CivilDate last = DateOf(std::stoi(startup.state().store.table().back().showDay));
+    const CivilDate last = DateOf(startup.state().store.table().back().showDay);
     sel.SelectedMonth = state.range(0) == 0 ? 1 : last.month;
     sel.SelectedYear = state.range(0) == 0 ? 2000 : last.year;
     sel.SelectedDay = 15;
@@ -111,8 +111,7 @@ void WindowSearchPress(benchmark::State& state) {
         state.ResumeTiming();
         cal.search->SearchNext();
     }
-    if (startup.state().selection.SelectedDayNumber !=
-        std::stoi(startup.state().store.table().back().showDay))
+    if (startup.state().selection.SelectedDayNumber != startup.state().store.table().back().showDay)
         state.SkipWithError("missed the last row");
 }
 BENCHMARK(WindowSearchPress)->Unit(benchmark::kMicrosecond);
@@ -121,7 +120,7 @@ BENCHMARK(WindowSearchPress)->Unit(benchmark::kMicrosecond);
 // starts, or the file's last month. Every day of them holds three lines, so every box runs
 // over and turns grey.
 MonthlyStart MonthOfFile(Startup& startup, int which) {
-    const CivilDate last = DateOf(std::stoi(startup.state().store.table().back().showDay));
+    const CivilDate last = DateOf(startup.state().store.table().back().showDay);
     return {which == 0 ? 1 : last.month, which == 0 ? 2000 : last.year, startup.state().today,
             startup.state().folder};
 }

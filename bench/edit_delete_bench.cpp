@@ -13,9 +13,12 @@
 #include "store/data_files.h"
 #include "store/day_number.h"
 #include "store/reminder_store.h"
+#include "tests/common/data_line.h"
 
 namespace vestrino {
 namespace {
+
+using testing::RowOfFields;
 
 constexpr int kLines = 32000;
 const std::string kMeeting = "Weekly team meeting";
@@ -33,11 +36,13 @@ class BenchFile {
         int notes = 0;
         for (int day = DayNumber(2000, 1, 3); static_cast<int>(rows.size()) < kLines; ++day) {
             const int weekday = (day - DayNumber(2000, 1, 3)) % 7;  // 0 = Monday
-            if (weekday == 0) rows.push_back({FiveDigits(day), "1", kMeeting, ""});
+            if (weekday == 0) rows.push_back(RowOfFields(FiveDigits(day), "1", kMeeting));
             if (weekday >= 5)
-                rows.push_back({FiveDigits(day), FiveDigits(day + 7 - weekday), kMeeting, ""});
+                rows.push_back(
+                    RowOfFields(FiveDigits(day), FiveDigits(day + 7 - weekday), kMeeting));
             for (int i = 0; i < 3 && static_cast<int>(rows.size()) < kLines; ++i)
-                rows.push_back({FiveDigits(day), "1", "Note " + std::to_string(++notes), ""});
+                rows.push_back(
+                    RowOfFields(FiveDigits(day), "1", "Note " + std::to_string(++notes)));
         }
         ReminderStore store(folder_);
         store.Rewrite(rows);
@@ -61,7 +66,7 @@ class BenchFile {
     // The row of the meeting in the middle of the file.
     int MiddleMeeting() const {
         for (size_t i = original_.size() / 2; i < original_.size(); ++i)
-            if (original_[i].text == kMeeting && original_[i].code == "1")
+            if (original_[i].text == kMeeting && original_[i].kind == RowKind::kOccurrence)
                 return static_cast<int>(i) + 1;
         return 0;
     }

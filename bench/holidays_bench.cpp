@@ -19,9 +19,12 @@
 #include "store/data_files.h"
 #include "store/day_number.h"
 #include "store/reminder_store.h"
+#include "tests/common/data_line.h"
 
 namespace vestrino {
 namespace {
+
+using testing::RowOfFields;
 
 using Clock = std::chrono::steady_clock;
 
@@ -67,7 +70,7 @@ std::string UserFile() {
         std::string text(10 + random() % 31, 'a');
         for (char& c : text) c = static_cast<char>('a' + random() % 26);
         text[0] = static_cast<char>('A' + random() % 26);
-        rows.push_back({FiveDigits(day), "1", text, {}});
+        rows.push_back(RowOfFields(FiveDigits(day), "1", text));
     }
     BenchFolder folder;
     ReminderStore store(folder.path());

@@ -14,9 +14,12 @@
 #include "store/data_files.h"
 #include "store/day_number.h"
 #include "store/reminder_store.h"
+#include "tests/common/data_line.h"
 
 namespace vestrino {
 namespace {
+
+using testing::RowOfFields;
 
 constexpr int kFileLines = 32000;
 
@@ -31,16 +34,17 @@ const std::string& FileBytes() {
             Record row;
             switch (i % 3) {
                 case 0:
-                    row = {FiveDigits(day), "", "Call the garage about car " + n + "\t", ""};
+                    row = RowOfFields(FiveDigits(day), "", "Call the garage about car " + n + "\t");
                     break;
                 case 1:
-                    row = {FiveDigits(day), FiveDigits(day + 2), "Dentist appointment " + n, ""};
+                    row = RowOfFields(FiveDigits(day), FiveDigits(day + 2),
+                                      "Dentist appointment " + n);
                     break;
                 default:
-                    row = {FiveDigits(day), "1", "Weekly team meeting, room " + n, ""};
+                    row = RowOfFields(FiveDigits(day), "1", "Weekly team meeting, room " + n);
                     break;
             }
-            b += ReminderStore::FormatLine(row) + "\r\n";
+            b += FormatDataLine(row) + "\r\n";
         }
         return b;
     }();

@@ -18,9 +18,12 @@
 #include "store/data_files.h"
 #include "store/day_number.h"
 #include "store/reminder_store.h"
+#include "tests/common/data_line.h"
 
 namespace vestrino {
 namespace {
+
+using testing::RowOfFields;
 
 using Clock = std::chrono::steady_clock;
 
@@ -48,19 +51,19 @@ std::string MakeFile(int count, int days) {
     const int first = DayNumber(2007, 1, 1);
     std::string bytes;
     for (int n = 0; n < count; ++n) {
-        Record row;
         const int day = first + static_cast<int>(random() % static_cast<unsigned>(days));
-        row.showDay = FiveDigits(day);
         const unsigned kind = random() % 4;
-        if (kind == 2)
-            row.code = FiveDigits(day + 1 + static_cast<int>(random() % 30));
-        else
-            row.code = std::string(kind == 0 ? "0" : kind == 1 ? "" : "1");
+        const int announced = kind == 2 ? day + 1 + static_cast<int>(random() % 30) : 0;
         const size_t length = 10 + random() % 31;
-        for (size_t k = 0; k < length; ++k) row.text += static_cast<char>('a' + random() % 26);
-        row.text[0] = static_cast<char>('A' + random() % 26);
-        if (row.code == "0" || row.code.empty()) row.text += kLoneMark;
-        bytes += ReminderStore::FormatLine(row) + "\r\n";
+        std::string text;
+        for (size_t k = 0; k < length; ++k) text += static_cast<char>('a' + random() % 26);
+        text[0] = static_cast<char>('A' + random() % 26);
+        if (kind <= 1) text += kLoneMark;
+        const Record row = kind == 2   ? PreviewRow(day, announced, text)
+                           : kind == 0 ? MakeRecord(day, RowKind::kLoneDay, text)
+                           : kind == 1 ? MakeRecord(day, RowKind::kLone, text)
+                                       : OccurrenceRow(day, text);
+        bytes += FormatDataLine(row) + "\r\n";
     }
     return bytes;
 }
@@ -188,14 +191,16 @@ void BM_LoadSortRewrite(benchmark::State& state) {
 
 // An append to the unsorted file, which puts the whole file in order too.
 void BM_AppendOneLine(benchmark::State& state) {
-    const std::vector<Record> line = {{FiveDigits(DayNumber(2008, 6, 1)), "1", "Dentist", ""}};
+    const std::vector<Record> line = {
+        RowOfFields(FiveDigits(DayNumber(2008, 6, 1)), "1", "Dentist")};
     Measure(state, FullFile(), PutBack(FullFile()),
             [&line](ReminderStore& store) { benchmark::DoNotOptimize(store.AppendLines(line)); });
 }
 
 // "Set Reminder" as the program meets it: the file is kept in order.
 void BM_AppendOneLineToSortedFile(benchmark::State& state) {
-    const std::vector<Record> line = {{FiveDigits(DayNumber(2008, 6, 1)), "1", "Dentist", ""}};
+    const std::vector<Record> line = {
+        RowOfFields(FiveDigits(DayNumber(2008, 6, 1)), "1", "Dentist")};
     Measure(state, SortedFullFile(), PutBack(SortedFullFile()),
             [&line](ReminderStore& store) { benchmark::DoNotOptimize(store.AppendLines(line)); });
 }

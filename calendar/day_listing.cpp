@@ -14,19 +14,19 @@ DayListing ListDay(const ReminderTable& table, int dayNumber, bool marked, int t
         return listing;
     }
     for (const Record& row : table) {
-        const int showDay = LeadingNumber(row.showDay);
+        const int showDay = row.showDay;
         // The table is in day order: the first later row ends the day.
         if (showDay > dayNumber) break;
         if (showDay != dayNumber) continue;
-        if (IsPreviewCode(row.code)) {
-            const int announced = LeadingNumber(row.code);
+        if (IsPreview(row)) {
+            const int announced = row.announcedDay;
             listing.text += "Preview for ";
             listing.text += AbbreviatedWeekdayName(names, announced);
             listing.text += ' ';
             listing.text += ShortDateText(announced, ukDates);
             listing.text += "\r\n";
         }
-        listing.text += row.text;
+        listing.text += row.text.view();
         listing.text += "\r\n\r\n";
     }
     return listing;

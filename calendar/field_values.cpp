@@ -1,5 +1,7 @@
 #include "calendar/field_values.h"
 
+#include <string>
+
 namespace vestrino {
 namespace {
 
@@ -9,28 +11,24 @@ bool IsDigit(char c) {
 
 }  // namespace
 
-int LeadingNumber(const std::string& field) {
+bool IsPreviewByFirstDigit(const Record& row) {
+    if (row.kind == RowKind::kPreview) return row.announcedDay >= 20000;
+    if (row.kind != RowKind::kOtherCode) return false;
+    const std::string code = CodeText(row);
+    return !code.empty() && code[0] >= '2' && code[0] <= '9';
+}
+
+int AnnouncedByLeadingDigits(const Record& row) {
+    if (row.kind == RowKind::kPreview) return row.announcedDay;
     // Nine digits are plenty for any day number and keep the value inside an int.
     constexpr int kCap = 999999999;
-    size_t i = 0;
-    while (i < field.size() && field[i] == ' ') ++i;
+    const std::string code = CodeText(row);
     long long value = 0;
-    for (; i < field.size() && IsDigit(field[i]); ++i) {
-        value = value * 10 + (field[i] - '0');
+    for (size_t i = 0; i < code.size() && IsDigit(code[i]); ++i) {
+        value = value * 10 + (code[i] - '0');
         if (value > kCap) return kCap;
     }
     return static_cast<int>(value);
-}
-
-bool IsPreviewCode(const std::string& code) {
-    if (code.size() != 5) return false;
-    for (char c : code)
-        if (!IsDigit(c)) return false;
-    return true;
-}
-
-bool IsPreviewByFirstDigit(const std::string& code) {
-    return !code.empty() && code[0] >= '2' && code[0] <= '9';
 }
 
 }  // namespace vestrino

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "calendar/field_values.h"
 #include "store/day_number.h"
 
 namespace vestrino {
@@ -13,7 +12,7 @@ namespace {
 // earlier.
 size_t StartRow(const ReminderTable& table, int month) {
     for (size_t i = 0; i < table.size(); ++i)
-        if (DateOf(LeadingNumber(table[i].showDay)).month == month) return i;
+        if (DateOf(table[i].showDay).month == month) return i;
     return 0;
 }
 
@@ -29,7 +28,7 @@ MonthGrid FillMonthGrid(const ReminderTable& table, int month, int year, int tod
     const int dayCount = DaysInMonth(year, month);
 
     // A day is marked when, walking from the start row, a row of that day comes before
-    // any row of a later day (day texts compared as text). The days are taken in rising
+    // any row of a later day. The days are taken in rising
     // order and every row a day's walk passes is no later than that day, so the next day's
     // walk can go on where this one stopped: one pass over the table per month.
     //
@@ -44,11 +43,9 @@ MonthGrid FillMonthGrid(const ReminderTable& table, int month, int year, int tod
         const int dayNumber = DayNumber(year, month, day);
         cell.day = day;
         cell.past = dayNumber < today;
-        const std::string dayText = FiveDigits(dayNumber);
         for (; row < table.size(); ++row) {
-            const int order = table[row].showDay.compare(dayText);
-            if (order > 0) break;
-            if (order == 0) cell.marked = true;
+            if (table[row].showDay > dayNumber) break;
+            if (table[row].showDay == dayNumber) cell.marked = true;
         }
     }
     return grid;

@@ -30,7 +30,7 @@ unsigned char Lower(char c) {
 }
 
 // `needle` is already lower case and not empty.
-bool ContainsIgnoringCase(const std::string& text, const std::string& needle) {
+bool ContainsIgnoringCase(std::string_view text, const std::string& needle) {
     if (needle.size() > text.size()) return false;
     const size_t lastStart = text.size() - needle.size();
     const unsigned char first = static_cast<unsigned char>(needle[0]);

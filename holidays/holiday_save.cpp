@@ -33,15 +33,18 @@ std::string RemovalQuestion(const std::vector<HolidayRemoval>& removals, int rem
 }  // namespace
 
 std::vector<Record> HolidayLines(int index, int firstYear, int years, int previewDays) {
-    const std::string text(kHolidayCaptions[static_cast<size_t>(index)]);
+    // Every line shares one copy of the caption.
+    const RowText text(std::string_view(kHolidayCaptions[static_cast<size_t>(index)]));
     std::vector<Record> lines;
     lines.reserve(static_cast<size_t>(years) * static_cast<size_t>(previewDays + 1));
     for (int year = firstYear; year < firstYear + years; ++year) {
         const int day = HolidayDate(index, year);
-        const std::string code = FiveDigits(day);
-        for (int k = previewDays; k >= 1; --k)
-            lines.push_back({FiveDigits(day - k), code, text, {}});
-        lines.push_back({code, "1", text, {}});
+        for (int k = previewDays; k >= 1; --k) {
+            lines.push_back(PreviewRow(day - k, day, {}));
+            lines.back().text = text;
+        }
+        lines.push_back(OccurrenceRow(day, {}));
+        lines.back().text = text;
     }
     return lines;
 }

@@ -13,14 +13,19 @@
 namespace vestrino {
 namespace {
 
-bool IsFiveDigitDay(const std::string& field, int& day) {
-    return field.size() == 5 && ParseDayNumber(field, day) && FitsFileLayout(day);
+// A day the file can hold, on which the row shows.
+bool HasFileDay(const Record& row) {
+    return row.dayIsNumber && FitsFileLayout(row.showDay);
 }
 
-std::string_view WithoutLoneMark(const std::string& text) {
-    std::string_view view = text;
-    if (EndsWithLoneMark(text)) view.remove_suffix(1);
-    return view;
+// A preview of a day the file can hold.
+bool IsFilePreview(const Record& row) {
+    return row.kind == RowKind::kPreview && FitsFileLayout(row.announcedDay);
+}
+
+std::string_view WithoutLoneMark(std::string_view text) {
+    if (EndsWithLoneMark(text)) text.remove_suffix(1);
+    return text;
 }
 
 // An occurrence by its day and text: the key its preview lines and its repeats are found by.
@@ -89,10 +94,10 @@ CalendarExport ExportCalendar(const ReminderTable& rows, std::string_view stamp)
 
     std::unordered_map<Occurrence, Previews, OccurrenceHash> previews;
     for (const Record& row : rows) {
-        int show = 0;
-        int announced = 0;
-        if (!IsFiveDigitDay(row.code, announced)) continue;
-        if (!IsFiveDigitDay(row.showDay, show) || show >= announced) {
+        if (!IsFilePreview(row)) continue;
+        const int show = row.showDay;
+        const int announced = row.announcedDay;
+        if (!HasFileDay(row) || show >= announced) {
             ++counts.unreadableLines;
             continue;
         }
@@ -110,10 +115,9 @@ CalendarExport ExportCalendar(const ReminderTable& rows, std::string_view stamp)
     w.Line("CALSCALE:GREGORIAN");
     std::unordered_map<Occurrence, int, OccurrenceHash> seen;  // same day and text before
     for (const Record& row : rows) {
-        int day = 0;
-        int announced = 0;
-        if (IsFiveDigitDay(row.code, announced)) continue;  // a preview line
-        if (!IsFiveDigitDay(row.showDay, day)) {
+        if (IsFilePreview(row)) continue;  // a preview line
+        const int day = row.showDay;
+        if (!HasFileDay(row)) {
             ++counts.unreadableLines;
             continue;
         }

@@ -285,12 +285,15 @@ class KnownLines {
   public:
     explicit KnownLines(const ReminderTable& existing) {
         for (const Record& row : existing) {
-            std::string text = row.text;
+            // A day field that is no number matches no day of the calendar.
+            if (!row.dayIsNumber) continue;
+            std::string text = row.text.str();
             if (EndsWithLoneMark(text)) text.pop_back();
-            if (row.code.size() == 5)
-                previews_.insert(row.showDay + row.code + '\0' + text);
+            if (row.kind == RowKind::kPreview)
+                previews_.insert(FiveDigits(row.showDay) + FiveDigits(row.announcedDay) + '\0' +
+                                 text);
             else
-                occurrences_.insert(row.showDay + '\0' + text);
+                occurrences_.insert(FiveDigits(row.showDay) + '\0' + text);
         }
     }
     bool HasOccurrence(int day, const std::string& text) const {
@@ -328,14 +331,17 @@ class Importer {
 
 void Importer::MarkLoneLines(const ReminderTable& existing) {
     std::unordered_map<std::string, int> lines;
-    for (const Record& row : existing)
-        ++lines[EndsWithLoneMark(row.text) ? row.text.substr(0, row.text.size() - 1) : row.text];
-    for (const Record& row : plan.lines) ++lines[row.text];
+    for (const Record& row : existing) {
+        std::string_view text = row.text;
+        if (EndsWithLoneMark(text)) text.remove_suffix(1);
+        ++lines[std::string(text)];
+    }
+    for (const Record& row : plan.lines) ++lines[row.text.str()];
     for (const size_t i : loneCandidates_) {
         Record& row = plan.lines[i];
-        if (lines[row.text] != 1) continue;
-        row.code = "0";
-        row.text += kLoneMark;
+        if (lines[row.text.str()] != 1) continue;
+        row.kind = RowKind::kLoneDay;
+        row.text = row.text + std::string(1, kLoneMark);
     }
 }
 
@@ -389,13 +395,13 @@ void Importer::Event(const Component& event, Zones& zones, const Exclusions& ove
         if (first >= window_.first)
             for (int k = previewDays; k >= 1; --k)
                 if (first - k >= window_.first && known_.AddPreview(first - k, first, text))
-                    lines.push_back({FiveDigits(first - k), FiveDigits(first), text, {}});
+                    lines.push_back(PreviewRow(first - k, first, text));
         for (int day = std::max(first, window_.first); day <= std::min(last, window_.last); ++day) {
             if (!known_.AddOccurrence(day, text)) {
                 duplicate = true;
                 continue;
             }
-            lines.push_back({FiveDigits(day), "1", text, {}});
+            lines.push_back(OccurrenceRow(day, text));
             ++occurrenceLines;
         }
     }

@@ -1,6 +1,5 @@
 #include "monthly/month_boxes.h"
 
-#include "calendar/field_values.h"
 #include "store/day_number.h"
 
 namespace vestrino {
@@ -10,11 +9,9 @@ namespace {
 constexpr size_t kCaptionBlanks = 102;
 
 // An occurrence has the code "0", "1" or none; any other code names the day it announces.
-bool IsOccurrenceCode(const std::string& code) {
-    size_t first = code.find_first_not_of(' ');
-    if (first == std::string::npos) return true;
-    size_t last = code.find_last_not_of(' ');
-    return first == last && (code[first] == '0' || code[first] == '1');
+bool IsOccurrence(const Record& row) {
+    return row.kind == RowKind::kOccurrence || row.kind == RowKind::kLoneDay ||
+           row.kind == RowKind::kLone;
 }
 
 }  // namespace
@@ -41,7 +38,7 @@ void FillMonthReminders(MonthBoxes& boxes, const ReminderTable& table, int month
     const int first = DayNumber(year, month, 1);
     const int last = first + DaysInMonth(year, month) - 1;
     for (const Record& row : table) {
-        const int showDay = LeadingNumber(row.showDay);
+        const int showDay = row.showDay;
         // The table is in day order: nothing after this row belongs to the month.
         if (showDay > first + 31) break;
         // The same month of another year, or the days just after the month, are not shown.
@@ -50,8 +47,8 @@ void FillMonthReminders(MonthBoxes& boxes, const ReminderTable& table, int month
         // The box holds only its day number (one or two digits) until its first entry.
         if (box.text.size() >= 3) box.text += "\r\n";
         box.text += "\r\n";
-        if (!IsOccurrenceCode(row.code)) box.text += "Preview:\r\n";
-        box.text += row.text;
+        if (!IsOccurrence(row)) box.text += "Preview:\r\n";
+        box.text += row.text.view();
     }
 }
 

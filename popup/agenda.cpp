@@ -18,14 +18,13 @@ struct Entry {
 
 Entry EntryOf(const Record& row, bool late, int today, bool ukDates) {
     Entry entry;
-    entry.day = LeadingNumber(row.showDay);
+    entry.day = row.showDay;
     std::vector<std::string> marks;
     if (late) marks.push_back("LATE");
     if (!late && entry.day == today) marks.push_back("today");
-    if (IsPreviewCode(row.code))
-        marks.push_back("preview for " + ShortDateText(LeadingNumber(row.code), ukDates));
+    if (IsPreview(row)) marks.push_back("preview for " + ShortDateText(row.announcedDay, ukDates));
     for (const std::string& mark : marks) entry.marks += (entry.marks.empty() ? "" : ", ") + mark;
-    std::string text = row.text;
+    std::string text = row.text.str();
     if (EndsWithLoneMark(text)) text.pop_back();
     entry.text = Cp1252ToUtf8(text);
     return entry;
@@ -39,7 +38,7 @@ std::vector<std::string> AgendaLines(const ReminderTable& table, int today, int 
     for (const DueEntry& due : SelectDueLines(table, today, daysSinceLastPopup))
         entries.push_back(EntryOf(due.record, due.late, today, ukDates));
     for (const Record& row : table) {
-        const int day = LeadingNumber(row.showDay);
+        const int day = row.showDay;
         if (day > today + days) break;
         if (day > today) entries.push_back(EntryOf(row, false, today, ukDates));
     }

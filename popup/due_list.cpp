@@ -17,7 +17,7 @@ std::vector<DueEntry> SelectDueLines(const ReminderTable& table, int today,
                                      int daysSinceLastPopup) {
     std::vector<DueEntry> due;
     for (const Record& row : table) {
-        const int daysAgo = today - LeadingNumber(row.showDay);
+        const int daysAgo = today - row.showDay;
         if (daysAgo < -1) break;
         // Yesterday is late too when the last run was before it; the day of the last run
         // itself was shown then.
@@ -29,12 +29,12 @@ std::vector<DueEntry> SelectDueLines(const ReminderTable& table, int today,
 
 std::string DueHeading(const DueEntry& entry, bool ukDates, const WeekdayNames& names) {
     const Record& r = entry.record;
-    const int showDay = LeadingNumber(r.showDay);
+    const int showDay = r.showDay;
     if (entry.late) return "LATE Reminder for " + ShortDateText(showDay, ukDates);
     // A preview's code is the five-digit day it announces (in 1927-1954 that starts with 1);
     // "1", "0" and a blank code (a plain lone line) are occurrences.
-    if (!IsPreviewCode(r.code)) return "Reminder for Today " + ShortDateText(showDay, ukDates);
-    const int announced = LeadingNumber(r.code);
+    if (!IsPreview(r)) return "Reminder for Today " + ShortDateText(showDay, ukDates);
+    const int announced = r.announcedDay;
     return "Preview for " + FullWeekdayName(names, announced) + ' ' +
            ShortDateText(announced, ukDates);
 }

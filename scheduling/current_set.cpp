@@ -12,8 +12,7 @@ SetInfo FindSets(const ReminderTable& table, const std::string& referenceText, i
     // a file of two lines, which is never re-ordered).
     std::vector<long long> days;
     for (const Record& row : table) {
-        int day = 0;
-        if (row.text == referenceText && ParseDayNumber(row.showDay, day)) days.push_back(day);
+        if (row.dayIsNumber && row.text == referenceText) days.push_back(row.showDay);
     }
 
     SetInfo info;

@@ -12,19 +12,17 @@ bool ValidRow(const ReminderTable& table, int row) {
 }
 
 bool ShowsOn(const Record& record, int day) {
-    int shown = 0;
-    return ParseDayNumber(record.showDay, shown) && shown == day;
+    return record.dayIsNumber && record.showDay == day;
 }
 
 bool ShowsWithin(const Record& record, const SetInfo& set) {
-    int shown = 0;
-    return ParseDayNumber(record.showDay, shown) && shown >= set.setStart && shown <= set.setEnd;
+    return record.dayIsNumber && record.showDay >= set.setStart && record.showDay <= set.setEnd;
 }
 
 // A preview names the day it announces in its code.
 bool Announces(const Record& record, int day) {
     int announced = 0;
-    return ParseDayNumber(record.code, announced) && announced == day;
+    return CodeAsNumber(record, announced) && announced == day;
 }
 
 template <class Drop>
@@ -39,8 +37,8 @@ ReminderTable Without(const ReminderTable& table, Drop drop) {
 
 // Row `row` and the preview lines that announce it: code = its show day, text = `text`.
 ReminderTable WithoutRowAndPreviews(const ReminderTable& table, int row, const std::string& text) {
-    int day = 0;
-    const bool dated = ParseDayNumber(table[row - 1].showDay, day);
+    const bool dated = table[row - 1].dayIsNumber;
+    const int day = table[row - 1].showDay;
     ReminderTable kept;
     kept.reserve(table.size());
     for (size_t i = 0; i < table.size(); ++i) {
@@ -51,17 +49,17 @@ ReminderTable WithoutRowAndPreviews(const ReminderTable& table, int row, const s
     return kept;
 }
 
-// A changed row is written from its fields, no longer from the bytes it was read with.
-void SetText(Record& row, const std::string& text) {
+// A changed row is written from its fields, no longer from the bytes it was read with. A
+// code the writer cannot make keeps its line, which names the code when the save is refused.
+void SetText(Record& row, const RowText& text) {
     row.text = text;
-    row.rawLine.clear();
+    if (row.kind != RowKind::kOtherCode) row.rawLine = RowText();
 }
 
 // The set around the given day, for the rows carrying `text`.
 SetInfo SetAround(const ReminderTable& table, const std::string& text, const Record& row) {
-    int day = 0;
-    if (!ParseDayNumber(row.showDay, day)) return {false, 1, 0};  // an empty set
-    return FindSets(table, text, day);
+    if (!row.dayIsNumber) return {false, 1, 0};  // an empty set
+    return FindSets(table, text, row.showDay);
 }
 
 }  // namespace
@@ -78,17 +76,18 @@ ReminderTable EditLoneLine(const ReminderTable& table, int row, const std::strin
 ReminderTable EditWithScope(const ReminderTable& table, const ReminderTable& loaded, int row,
                             const std::string& newText, DialogAnswer scope) {
     if (!ValidRow(table, row) || !ValidRow(loaded, row)) return table;
-    const std::string reference = loaded[row - 1].text;
-    // A line break pasted into the edit box would split the line in the file.
-    const std::string text = FlattenToOneLine(newText);
+    const RowText reference = loaded[row - 1].text;
+    // A line break pasted into the edit box would split the line in the file. Every row
+    // changed shares the one new text.
+    const RowText text(FlattenToOneLine(newText));
     ReminderTable result = table;
-    auto loadedText = [&](size_t i) -> const std::string* {
+    auto loadedText = [&](size_t i) -> const RowText* {
         return i < loaded.size() ? &loaded[i].text : nullptr;
     };
     switch (scope) {
         case DialogAnswer::All:
             for (size_t i = 0; i < result.size(); ++i) {
-                const std::string* was = loadedText(i);
+                const RowText* was = loadedText(i);
                 if (was && *was == reference) SetText(result[i], text);
             }
             break;
@@ -96,9 +95,9 @@ ReminderTable EditWithScope(const ReminderTable& table, const ReminderTable& loa
             SetText(result[row - 1], text);
             break;
         case DialogAnswer::CurrentSet: {
-            const SetInfo set = SetAround(table, reference, table[row - 1]);
+            const SetInfo set = SetAround(table, reference.str(), table[row - 1]);
             for (size_t i = 0; i < result.size(); ++i) {
-                const std::string* was = loadedText(i);
+                const RowText* was = loadedText(i);
                 if (was && *was == reference && ShowsWithin(table[i], set))
                     SetText(result[i], text);
             }
@@ -112,7 +111,7 @@ ReminderTable EditWithScope(const ReminderTable& table, const ReminderTable& loa
 
 ReminderTable DeleteLoneLine(const ReminderTable& table, int row) {
     if (!ValidRow(table, row)) return table;
-    std::string plainText = table[row - 1].text;
+    std::string plainText = table[row - 1].text.str();
     if (EndsWithLoneMark(plainText)) plainText.pop_back();
     return WithoutRowAndPreviews(table, row, plainText);
 }
@@ -148,8 +147,9 @@ ReminderTable MarkLastLineLone(const ReminderTable& table, const std::string& de
     }
     if (count != 1) return table;
     ReminderTable result = table;
-    result[found].code.clear();
-    SetText(result[found], result[found].text + kLoneMark);
+    result[found].kind = RowKind::kLone;
+    result[found].announcedDay = 0;
+    SetText(result[found], result[found].text + std::string(1, kLoneMark));
     return result;
 }
 

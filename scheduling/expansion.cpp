@@ -215,22 +215,29 @@ struct Survey {
 };
 
 // Writes the lines themselves; only used once the survey found every day in range.
+// Every line shares one copy of the text (and one of the text with the lone mark).
 struct Builder {
-    const std::string& text;
+    explicit Builder(const std::string& typed) : text(typed), loneText(typed + kLoneMark) {}
+
+    RowText text;
+    RowText loneText;
     std::vector<Record> lines;
 
+    void Add(Day day, RowKind kind, const RowText& lineText, Day announced = 0) {
+        Record& row = lines.emplace_back();
+        row.showDay = static_cast<int>(day);
+        row.kind = kind;
+        row.announcedDay = static_cast<int>(announced);
+        row.text = lineText;
+    }
     void Previews(Day day, int count) {
-        const std::string code = FiveDigits(static_cast<int>(day));
-        for (int k = count; k >= 1; --k)
-            lines.push_back({FiveDigits(static_cast<int>(day - k)), code, text, {}});
+        for (int k = count; k >= 1; --k) Add(day - k, RowKind::kPreview, text, day);
     }
     void Occurrences(Day day, int count) {
-        for (int i = 0; i < count; ++i)
-            lines.push_back({FiveDigits(static_cast<int>(day + i)), "1", text, {}});
+        for (int i = 0; i < count; ++i) Add(day + i, RowKind::kOccurrence, text);
     }
     void Lone(Day day, bool oneDayForm) {
-        lines.push_back(
-            {FiveDigits(static_cast<int>(day)), oneDayForm ? "0" : "", text + kLoneMark, {}});
+        Add(day, oneDayForm ? RowKind::kLoneDay : RowKind::kLone, loneText);
     }
 };
 
@@ -254,7 +261,7 @@ std::string CheckExpansion(const ReminderRequest& request) {
 
 std::vector<Record> ExpandReminder(const ReminderRequest& request) {
     if (!CheckExpansion(request).empty()) return {};
-    Builder builder{request.text, {}};
+    Builder builder(request.text);
     Walk(request, builder);
     return std::move(builder.lines);
 }

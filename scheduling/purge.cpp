@@ -1,15 +1,13 @@
 #include "scheduling/purge.h"
 
-#include "store/day_number.h"
-
 namespace vestrino {
 
 ReminderTable PurgeOldReminders(const ReminderTable& table, int today) {
     ReminderTable kept;
     kept.reserve(table.size());
     for (const Record& row : table) {
-        int day = 0;
-        if (!ParseDayNumber(row.showDay, day) || day >= today) kept.push_back(row);
+        // A line whose day is no number is never taken for a past one.
+        if (!row.dayIsNumber || row.showDay >= today) kept.push_back(row);
     }
     return kept;
 }

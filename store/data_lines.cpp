@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
+#include <ostream>
 
 #include "store/day_number.h"
+#include "store/row_fast_paths.h"
 
 namespace vestrino {
 namespace {
@@ -42,25 +45,16 @@ bool AllDigits(std::string_view s) {
     return true;
 }
 
+// The value of five digits, which the caller has checked.
+int FiveDigitValue(const char* d) {
+    return (d[0] - '0') * 10000 + (d[1] - '0') * 1000 + (d[2] - '0') * 100 + (d[3] - '0') * 10 +
+           (d[4] - '0');
+}
+
 // A five-digit day number the file can hold.
 bool IsFileDay(std::string_view s) {
     return s.size() == 5 && s[0] >= '1' && s[0] <= '9' && IsDigit(s[1]) && IsDigit(s[2]) &&
            IsDigit(s[3]) && IsDigit(s[4]);
-}
-
-bool IsCodeForm(std::string_view trimmedCode) {
-    switch (trimmedCode.size()) {
-        case 0:
-            return true;
-        case 1:
-            return trimmedCode[0] == '1' || trimmedCode[0] == '0';
-        default:
-            return IsFileDay(trimmedCode);
-    }
-}
-
-bool Holds(std::string_view s, char c) {
-    return !s.empty() && std::memchr(s.data(), c, s.size());
 }
 
 bool HasLineBreak(std::string_view s) {
@@ -69,106 +63,156 @@ bool HasLineBreak(std::string_view s) {
            (std::memchr(s.data(), '\n', s.size()) || std::memchr(s.data(), '\r', s.size()));
 }
 
-// A code as the table may hold it: the value, then at most filler blanks up to 5 characters.
-bool IsCodeWithFiller(std::string_view code) {
-    if (code.size() > kFieldWidth) return false;
-    size_t end = 0;
-    while (end < code.size() && code[end] != ' ') ++end;
-    return IsBlank(code.substr(end)) && IsCodeForm(code.substr(0, end));
+// The kind of a code field without its blanks; a preview's announced day into `announced`.
+RowKind KindOfCode(std::string_view code, int& announced) {
+    announced = 0;
+    switch (code.size()) {
+        case 0:
+            return RowKind::kLone;
+        case 1:
+            return code[0] == '1'   ? RowKind::kOccurrence
+                   : code[0] == '0' ? RowKind::kLoneDay
+                                    : RowKind::kOtherCode;
+        case kFieldWidth:
+            if (!AllDigits(code)) return RowKind::kOtherCode;
+            announced = FiveDigitValue(code.data());
+            return RowKind::kPreview;
+        default:
+            return RowKind::kOtherCode;
+    }
 }
 
-constexpr size_t kNotWellFormed = std::string_view::npos;
+// The digits a field starts with after its blanks, as the calendar has always read a field
+// that is no plain number; 0 when there are none.
+int LeadingNumber(std::string_view field) {
+    size_t i = 0;
+    while (i < field.size() && field[i] == ' ') ++i;
+    int value = 0;
+    for (; i < field.size() && IsDigit(field[i]) && value < 100000000; ++i)
+        value = value * 10 + (field[i] - '0');
+    return value;
+}
 
-// The length of the line's code without its filler blanks when the line is exactly what the
-// writer makes of its trimmed fields (see IsWellFormedLine); kNotWellFormed otherwise. A
-// line split from a file holds no line feed, which spares one scan of its text.
-size_t WellFormedCodeLength(std::string_view line, bool splitLine) {
-    if (line.size() < kTextColumn || line[0] != ' ') return kNotWellFormed;
-    if (!IsFileDay(line.substr(kDayColumn, kFieldWidth))) return kNotWellFormed;
+// The row of a line that follows the layout exactly; false, with `row` untouched, for any
+// other line. A line split from a file holds no line feed, which spares one scan of its text.
+bool ReadWellFormed(const RowText& line, bool splitLine, Record& row) {
+    const std::string_view s = line.view();
+    if (s.size() < kTextColumn || s[0] != ' ') return false;
+    if (!IsFileDay(s.substr(kDayColumn, kFieldWidth))) return false;
     // The code: a value without blanks inside, then blanks up to column 14.
     size_t codeEnd = kCodeColumn;
-    while (codeEnd < kCodeColumn + kFieldWidth && line[codeEnd] != ' ') ++codeEnd;
+    while (codeEnd < kCodeColumn + kFieldWidth && s[codeEnd] != ' ') ++codeEnd;
     for (size_t i = codeEnd; i < kTextColumn; ++i)
-        if (line[i] != ' ') return kNotWellFormed;
-    const size_t codeLength = codeEnd - kCodeColumn;
-    if (!IsCodeForm(line.substr(kCodeColumn, codeLength))) return kNotWellFormed;
-    const std::string_view text = line.substr(kTextColumn);
-    if (!text.empty() && (text.front() == ' ' || text.back() == ' ')) return kNotWellFormed;
-    const bool lineBreak = splitLine ? Holds(text, '\r') : HasLineBreak(text);
-    return lineBreak ? kNotWellFormed : codeLength;
+        if (s[i] != ' ') return false;
+    const std::string_view code = s.substr(kCodeColumn, codeEnd - kCodeColumn);
+    int announced = 0;
+    const RowKind kind = KindOfCode(code, announced);
+    if (kind == RowKind::kOtherCode || (kind == RowKind::kPreview && code[0] == '0')) return false;
+    const std::string_view text = s.substr(kTextColumn);
+    if (!text.empty() && (text.front() == ' ' || text.back() == ' ')) return false;
+    if (splitLine ? (!text.empty() && std::memchr(text.data(), '\r', text.size()))
+                  : HasLineBreak(text))
+        return false;
+    row.showDay = FiveDigitValue(s.data() + kDayColumn);
+    row.kind = kind;
+    row.dayIsNumber = true;
+    row.announcedDay = announced;
+    row.text = line.Part(kTextColumn, std::string_view::npos);
+    row.rawLine = RowText();
+    return true;
 }
 
-// The day field as the writer puts it: the number's digits, or the field as it stands when it
-// is no number. `digits` holds them when they differ from the field.
-std::string_view WrittenDay(const std::string& showDay, std::string& digits) {
-    if (IsFileDay(showDay)) return showDay;  // five digits: the number's own
-    int day = 0;
-    if (!ParseDayNumber(showDay, day)) return showDay;
-    digits = std::to_string(day);
-    return digits;
+// Any other line: each field without its blanks, and the line kept as it stands.
+Record ReadOtherLine(const RowText& line) {
+    const std::string_view s = line.view();
+    Record row;
+    const std::string_view day = TrimBlanks(Slice(s, kDayColumn, kFieldWidth));
+    int strictDay = 0;
+    row.dayIsNumber = ParseDayNumber(std::string(day), strictDay);
+    row.showDay = row.dayIsNumber ? strictDay : LeadingNumber(day);
+    row.kind = KindOfCode(TrimBlanks(Slice(s, kCodeColumn, kFieldWidth)), row.announcedDay);
+    const std::string_view text = TrimBlanks(Slice(s, kTextColumn, std::string_view::npos));
+    if (!text.empty())
+        row.text = line.Part(static_cast<size_t>(text.data() - s.data()), text.size());
+    row.rawLine = line;
+    return row;
 }
 
-// string::assign goes through the library's general replace, which costs more than the copy
-// itself for these short fields; a reused row often has the right size already.
-void CopyField(std::string& to, std::string_view from) {
-    if (to.size() != from.size())
-        to.assign(from);
-    else if (from.size() == kFieldWidth)
-        std::memcpy(to.data(), from.data(), kFieldWidth);  // a day or a full code, inlined
-    else if (!from.empty())
-        std::memcpy(to.data(), from.data(), from.size());
+Record ReadLine(const RowText& line, bool splitLine) {
+    Record row;
+    if (ReadWellFormed(line, splitLine, row)) return row;
+    return ReadOtherLine(line);
 }
 
-// memcpy of a size known only at run time is a call; the usual five characters of a day or
-// a code are copied inline.
-void PutField(char* to, std::string_view field) {
-    if (field.size() == kFieldWidth)
-        std::memcpy(to, field.data(), kFieldWidth);
-    else
-        std::memcpy(to, field.data(), field.size());
-}
-
-// Appends a row's line in the layout, then `end`: a blank, the day as given, the code just as
-// it is held, blanks up to column 14, the text. One resize for it all, then the pieces put in
-// place.
-void AppendLaidOut(std::string& out, std::string_view day, const Record& row,
-                   std::string_view end) {
-    const size_t textAt = std::max(1 + day.size() + row.code.size(), kTextColumn);
-    const size_t start = out.size();
-    out.resize(start + textAt + row.text.size() + end.size(), ' ');
-    char* const line = out.data() + start;
-    PutField(line + 1, day);
-    PutField(line + 1 + day.size(), row.code);
-    std::memcpy(line + textAt, row.text.data(), row.text.size());
-    if (!end.empty()) std::memcpy(line + textAt + row.text.size(), end.data(), end.size());
-}
-
-bool SameFields(const Record& row, const Record& fields) {
-    return row.showDay == fields.showDay && row.code == fields.code && row.text == fields.text;
+bool SameFields(const Record& a, const Record& b) {
+    return a.showDay == b.showDay && a.kind == b.kind && a.dayIsNumber == b.dayIsNumber &&
+           a.announcedDay == b.announcedDay && a.text == b.text;
 }
 
 // A row that kept its line and whose fields are still those of the line.
 bool RawLineHolds(const Record& row) {
-    return !row.rawLine.empty() && (SameFields(row, TrimmedFields(row.rawLine)) ||
-                                    SameFields(row, UntrimmedFields(row.rawLine)));
+    return !row.rawLine.empty() && SameFields(row, ReadLine(row.rawLine, false));
 }
 
-void ReadLine(std::string_view line, bool splitLine, bool trimmed, Record& row) {
-    const size_t codeLength = WellFormedCodeLength(line, splitLine);
-    if (codeLength != kNotWellFormed) {
-        // The usual line: its fields are where the layout puts them, the text has no blanks
-        // to trim, and the code's filler blanks are already counted.
-        CopyField(row.showDay, line.substr(kDayColumn, kFieldWidth));
-        CopyField(row.code, line.substr(kCodeColumn, trimmed ? codeLength : kFieldWidth));
-        CopyField(row.text, line.substr(kTextColumn));
-        row.rawLine.clear();
+// The code as the writer puts it: the announced day's digits for a preview.
+std::string_view CodeField(const Record& row, char (&digits)[12]) {
+    switch (row.kind) {
+        case RowKind::kOccurrence:
+            return "1";
+        case RowKind::kLoneDay:
+            return "0";
+        case RowKind::kLone:
+            return {};
+        case RowKind::kPreview: {
+            const int day = row.announcedDay;
+            if (day >= 0 && day <= 99999) {
+                std::snprintf(digits, sizeof digits, "%05d", day);
+                return {digits, 5};
+            }
+            const auto end = std::to_chars(digits, digits + sizeof digits, day).ptr;
+            return {digits, static_cast<size_t>(end - digits)};
+        }
+        case RowKind::kOtherCode:
+            break;
+    }
+    return {};
+}
+
+// Appends the row's line laid out from its fields, then `end`.
+void AppendLaidOut(std::string& out, const Record& row, std::string_view end) {
+    char dayDigits[12];
+    std::string_view day;
+    if (row.showDay >= 10000 && row.showDay <= 99999) {
+        dayDigits[0] = static_cast<char>('0' + row.showDay / 10000);
+        dayDigits[1] = static_cast<char>('0' + row.showDay / 1000 % 10);
+        dayDigits[2] = static_cast<char>('0' + row.showDay / 100 % 10);
+        dayDigits[3] = static_cast<char>('0' + row.showDay / 10 % 10);
+        dayDigits[4] = static_cast<char>('0' + row.showDay % 10);
+        day = {dayDigits, 5};
+    } else {
+        const auto last = std::to_chars(dayDigits, dayDigits + sizeof dayDigits, row.showDay).ptr;
+        day = {dayDigits, static_cast<size_t>(last - dayDigits)};
+    }
+    char codeDigits[12];
+    const std::string_view code = CodeField(row, codeDigits);
+    const std::string_view text = row.text.view();
+    const size_t textAt = std::max(1 + day.size() + code.size(), kTextColumn);
+    const size_t start = out.size();
+    out.resize(start + textAt + text.size() + end.size(), ' ');
+    char* const line = out.data() + start;
+    std::memcpy(line + 1, day.data(), day.size());
+    if (!code.empty()) std::memcpy(line + 1 + day.size(), code.data(), code.size());
+    if (!text.empty()) std::memcpy(line + textAt, text.data(), text.size());
+    if (!end.empty()) std::memcpy(line + textAt + text.size(), end.data(), end.size());
+}
+
+void AppendLine(std::string& out, const Record& row, std::string_view end) {
+    if (RawLineHolds(row)) {
+        out += row.rawLine.view();
+        out += end;
         return;
     }
-    auto field = [trimmed](std::string_view f) { return trimmed ? TrimBlanks(f) : f; };
-    row.showDay.assign(field(Slice(line, kDayColumn, kFieldWidth)));
-    row.code.assign(field(Slice(line, kCodeColumn, kFieldWidth)));
-    row.text.assign(field(Slice(line, kTextColumn, std::string_view::npos)));
-    row.rawLine.assign(line);
+    AppendLaidOut(out, row, end);
 }
 
 }  // namespace
@@ -192,106 +236,81 @@ std::vector<std::string_view> SplitDataLines(std::string_view bytes) {
     return lines;
 }
 
-Record UntrimmedFields(std::string_view line) {
-    return {std::string(Slice(line, kDayColumn, kFieldWidth)),
-            std::string(Slice(line, kCodeColumn, kFieldWidth)),
-            std::string(Slice(line, kTextColumn, std::string_view::npos)),
-            {}};
+Record ReadDataLine(const RowText& line) {
+    return ReadLine(line, false);
 }
 
-Record TrimmedFields(std::string_view line) {
-    return {std::string(TrimBlanks(Slice(line, kDayColumn, kFieldWidth))),
-            std::string(TrimBlanks(Slice(line, kCodeColumn, kFieldWidth))),
-            std::string(TrimBlanks(Slice(line, kTextColumn, std::string_view::npos))),
-            {}};
+Record ReadSplitDataLine(const RowText& line) {
+    return ReadLine(line, true);
 }
 
-bool IsWellFormedLine(std::string_view line) {
-    return WellFormedCodeLength(line, false) != kNotWellFormed;
-}
-
-Record RowFromLine(std::string_view line, bool trimmed) {
-    Record row;
-    ReadRow(line, trimmed, row);
-    return row;
-}
-
-void ReadRow(std::string_view line, bool trimmed, Record& row) {
-    ReadLine(line, false, trimmed, row);
-}
-
-void ReadSplitLine(std::string_view line, bool trimmed, Record& row) {
-    ReadLine(line, true, trimmed, row);
-}
-
-bool IsPlainRow(const Record& row) {
-    const std::string& text = row.text;
-    return row.rawLine.empty() && IsFileDay(row.showDay) && IsCodeWithFiller(row.code) &&
-           (text.empty() || (text.front() != ' ' && text.back() != ' ')) && !HasLineBreak(text);
-}
-
-void ReadPlainRow(const Record& row, Record& into) {
-    size_t codeLength = 0;  // up to its filler blanks
-    while (codeLength < row.code.size() && row.code[codeLength] != ' ') ++codeLength;
-    if (&row == &into) {
-        into.code.resize(codeLength);
-        return;
-    }
-    CopyField(into.showDay, row.showDay);
-    CopyField(into.code, std::string_view(row.code).substr(0, codeLength));
-    CopyField(into.text, row.text);
-    into.rawLine.clear();
+void WriteDataLine(std::string& out, const Record& row) {
+    AppendLine(out, row, kLineEnd);
 }
 
 std::string FormatDataLine(const Record& row) {
     std::string line;
-    AppendDataLine(line, row);
+    AppendLine(line, row, {});
     return line;
 }
 
-void AppendDataLine(std::string& out, const Record& row) {
-    if (RawLineHolds(row)) {
-        out += row.rawLine;
-        return;
-    }
-    std::string digits;
-    AppendLaidOut(out, WrittenDay(row.showDay, digits), row, {});
+void WritePlainDataLine(std::string& out, const Record& row) {
+    AppendLaidOut(out, row, kLineEnd);
 }
 
-void AppendFileLine(std::string& out, const Record& row) {
-    if (RawLineHolds(row)) {
-        out += row.rawLine;
-        out += kLineEnd;
-        return;
-    }
-    std::string digits;
-    AppendLaidOut(out, WrittenDay(row.showDay, digits), row, kLineEnd);
+std::ostream& operator<<(std::ostream& out, const Record& row) {
+    return out << '"' << FormatDataLine(row) << '"';
 }
 
-void AppendPlainFileLine(std::string& out, const Record& row) {
-    AppendLaidOut(out, row.showDay, row, kLineEnd);
+bool IsWellFormedLine(std::string_view line) {
+    Record row;
+    return ReadWellFormed(RowText(line), false, row);
+}
+
+bool IsPlainRow(const Record& row) {
+    const std::string_view text = row.text.view();
+    if (!row.rawLine.empty() || !row.dayIsNumber || !FitsFileLayout(row.showDay)) return false;
+    if (row.kind == RowKind::kOtherCode) return false;
+    if (row.kind == RowKind::kPreview && !FitsFileLayout(row.announcedDay)) return false;
+    return (text.empty() || (text.front() != ' ' && text.back() != ' ')) && !HasLineBreak(text);
 }
 
 std::string WhyNotWritable(const Record& row) {
-    // The usual row, settled without the number parsing below.
-    if (row.rawLine.empty() && IsFileDay(row.showDay) && IsCodeWithFiller(row.code) &&
-        !HasLineBreak(row.text))
-        return {};
-    if (RawLineHolds(row)) return {};
-    int day = 0;
-    if (!ParseDayNumber(row.showDay, day)) return "a line has no day number";
-    const std::string_view code = row.code;
-    const std::string_view codeValue = code.substr(0, code.find_last_not_of(' ') + 1);
-    int codeDay = kFirstFileDay;
-    const bool codeIsDay = codeValue.size() == 5 && AllDigits(codeValue);
-    if (codeIsDay) ParseDayNumber(std::string(codeValue), codeDay);
-    if (!FitsFileLayout(day) || !FitsFileLayout(codeDay))
+    if (IsPlainRow(row) || RawLineHolds(row)) return {};
+    if (!row.dayIsNumber) return "a line has no day number";
+    if (!FitsFileLayout(row.showDay) ||
+        (row.kind == RowKind::kPreview && !FitsFileLayout(row.announcedDay)))
         return "only dates from 18 May 1927 to 13 October 2173 can be saved";
-    if (code.size() > kFieldWidth || codeValue.find(' ') != std::string_view::npos ||
-        !IsCodeForm(codeValue))
-        return "a line has an unknown code \"" + row.code + "\"";
+    if (row.kind == RowKind::kOtherCode)
+        return "a line has an unknown code \"" + CodeText(row) + "\"";
     if (HasLineBreak(row.text)) return "a reminder text holds a line break";
     return {};
+}
+
+std::string CodeText(const Record& row) {
+    if (row.kind == RowKind::kOtherCode)
+        return std::string(TrimBlanks(Slice(row.rawLine.view(), kCodeColumn, kFieldWidth)));
+    char digits[12];
+    return std::string(CodeField(row, digits));
+}
+
+bool CodeAsNumber(const Record& row, int& number) {
+    switch (row.kind) {
+        case RowKind::kOccurrence:
+            number = 1;
+            return true;
+        case RowKind::kLoneDay:
+            number = 0;
+            return true;
+        case RowKind::kLone:
+            return false;
+        case RowKind::kPreview:
+            number = row.announcedDay;
+            return true;
+        case RowKind::kOtherCode:
+            break;
+    }
+    return ParseDayNumber(CodeText(row), number);
 }
 
 bool ReadsAsOne(std::string_view field) {

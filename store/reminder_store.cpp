@@ -5,20 +5,13 @@
 #include <utility>
 
 #include "store/data_lines.h"
+#include "store/row_fast_paths.h"
 #include "store/table_order.h"
 
 namespace vestrino {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-
-// Lines as the file holds them: one text, each line followed by CR LF.
-struct LaidOutLines {
-    std::string bytes;
-    std::vector<std::string_view> lines;  // into bytes, without their CR LF
-    // False when splitting `bytes` would not give `lines` back (see ReadsBackAsItself).
-    bool splitsBack = true;
-};
 
 // A row written from its fields holds no line break and starts with a blank and a day, once
 // WhyNotWritable let it through. A row kept as the line it was read from reads back as that
@@ -31,27 +24,38 @@ bool ReadsBackAsItself(const Record& row, std::string_view line) {
 // Rows in the usual form that Rewrite was given, by their place there.
 using PlainRows = std::vector<char>;
 
+// Lines as the file holds them: one text, each line followed by CR LF.
+struct LaidOutLines {
+    SharedBytes bytes;
+    std::vector<std::string_view> lines;  // into bytes, without their CR LF
+    // False when splitting `bytes` would not give `lines` back (see ReadsBackAsItself).
+    bool splitsBack = true;
+};
+
 // `plain`, when given, marks the rows known to be plain (IsPlainRow).
 LaidOutLines FormatLines(const std::vector<Record>& rows, const PlainRows* plain = nullptr) {
-    LaidOutLines out;
+    std::string bytes;
     std::vector<size_t> lengths;
     lengths.reserve(rows.size());
     // Rows in the layout take about as much room as their fields.
     size_t guess = 0;
     for (const Record& row : rows) guess += 16 + row.text.size() + row.rawLine.size();
-    out.bytes.reserve(guess);
+    bytes.reserve(guess);
     for (size_t i = 0; i < rows.size(); ++i) {
-        const size_t start = out.bytes.size();
+        const size_t start = bytes.size();
         if (plain && (*plain)[i])
-            AppendPlainFileLine(out.bytes, rows[i]);
+            WritePlainDataLine(bytes, rows[i]);
         else
-            AppendFileLine(out.bytes, rows[i]);
-        lengths.push_back(out.bytes.size() - start - kLineEnd.size());
+            WriteDataLine(bytes, rows[i]);
+        lengths.push_back(bytes.size() - start - kLineEnd.size());
     }
+    LaidOutLines out;
+    out.bytes = SharedBytes(std::move(bytes));
+    const std::string_view text = out.bytes.view();
     out.lines.reserve(rows.size());
     size_t start = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
-        out.lines.push_back(std::string_view(out.bytes).substr(start, lengths[i]));
+        out.lines.push_back(text.substr(start, lengths[i]));
         out.splitsBack = out.splitsBack && ReadsBackAsItself(rows[i], out.lines.back());
         start += lengths[i] + kLineEnd.size();
     }
@@ -67,68 +71,67 @@ bool KeepsOrder(const std::vector<std::size_t>& order) {
 // Lines put in file order, and the file's text made of them.
 struct SortedLines {
     // `laidOutText`, when given, is `input` as the file holds it already.
-    SortedLines(const std::vector<std::string_view>& input, const std::string* laidOutText);
-    // The lines point into the text: neither copied nor moved.
-    SortedLines(const SortedLines&) = delete;
-    SortedLines& operator=(const SortedLines&) = delete;
+    SortedLines(const std::vector<std::string_view>& input, const SharedBytes* laidOutText);
 
-    std::string_view Text() const { return laidOut ? std::string_view(*laidOut) : joined; }
+    std::string_view Text() const { return text.view(); }
 
     std::vector<std::size_t> order;  // where each line stood in the input
     std::vector<std::string_view> lines;
-    const std::string* laidOut = nullptr;  // the input's own text, taken when nothing moved
-    std::string joined;
+    SharedBytes text;
+    bool moved = true;  // false when the input was in order already
 };
 
-SortedLines::SortedLines(const std::vector<std::string_view>& input, const std::string* laidOutText)
+SortedLines::SortedLines(const std::vector<std::string_view>& input, const SharedBytes* laidOutText)
     : order(FileOrder(input)) {
     if (laidOutText && KeepsOrder(order)) {
         lines = input;
-        laidOut = laidOutText;
+        text = *laidOutText;
+        moved = false;
         return;
     }
     size_t total = 0;
     for (const std::string_view line : input) total += line.size() + kLineEnd.size();
+    std::string joined;
     joined.reserve(total);
     for (const std::size_t i : order) {
         joined += input[i];
         joined += kLineEnd;
     }
-    // The lines as they stand in the text, one after another: the rows read from them next
-    // are read from one place after another, not from all over the input.
+    text = SharedBytes(std::move(joined));
+    // The lines as they stand in the text, one after another.
+    const std::string_view all = text.view();
     lines.reserve(order.size());
     size_t start = 0;
     for (const std::size_t i : order) {
-        lines.push_back(std::string_view(joined).substr(start, input[i].size()));
+        lines.push_back(all.substr(start, input[i].size()));
         start += input[i].size() + kLineEnd.size();
     }
 }
 
-// Both tables as loading the rewritten file gives them. A plain row reads back as itself,
-// its code's filler blanks dropped, so only the other rows are read from their lines. Each
-// row is copied to `loaded` while it is at hand. `rows` may be one of the tables: it is read
-// only where no row it still holds is overwritten first. The written lines must split back
-// as they are (LaidOutLines::splitsBack).
-void ReadBackRewritten(const ReminderTable& rows, const PlainRows& plain, const SortedLines& file,
-                       ReminderTable& table, ReminderTable& loaded) {
-    const size_t count = file.lines.size();
-    // The table itself is read in place only where no row moved.
-    const bool fromRows = &rows != &table || file.laidOut;
-    const bool copyAlong = &rows != &loaded;
-    table.resize(count);
-    if (copyAlong) loaded.resize(count);
-    for (size_t k = 0; k < count; ++k) {
+// The rows of lines that lie in `bytes`, read into `table`.
+void ReadRows(const SharedBytes& bytes, const std::vector<std::string_view>& lines,
+              ReminderTable& table) {
+    table.clear();
+    table.reserve(lines.size());
+    for (const std::string_view line : lines)
+        table.push_back(ReadSplitDataLine(RowText(bytes, line)));
+}
+
+// The table as loading the rewritten file gives it. A plain row reads back as itself, so only
+// the other rows are read from their lines. The written lines must split back as they are
+// (LaidOutLines::splitsBack).
+ReminderTable ReadBackRewritten(const ReminderTable& rows, const PlainRows& plain,
+                                const SortedLines& file) {
+    ReminderTable table;
+    table.reserve(file.lines.size());
+    for (size_t k = 0; k < file.lines.size(); ++k) {
         const std::size_t i = file.order[k];
-        if (fromRows && plain[i])
-            ReadPlainRow(rows[i], table[k]);
+        if (plain[i])
+            table.push_back(rows[i]);
         else
-            ReadSplitLine(file.lines[k], true, table[k]);
-        if (copyAlong) loaded[k] = table[k];
+            table.push_back(ReadSplitDataLine(RowText(file.text, file.lines[k])));
     }
-    if (!copyAlong) {
-        loaded.resize(count);
-        std::copy(table.begin(), table.end(), loaded.begin());
-    }
+    return table;
 }
 
 std::string FileNameOf(const std::string& path) {
@@ -152,29 +155,19 @@ WriteResult ReminderStore::Refused(const std::string& reason) const {
     return {false, "Could not save " + FileNameOf(DataPath()) + ": " + reason};
 }
 
-std::string ReminderStore::FormatLine(const Record& row) {
-    return FormatDataLine(row);
+void ReminderStore::LoadTable(const SharedBytes& bytes,
+                              const std::vector<std::string_view>& lines) {
+    ReadRows(bytes, lines, table_);
+    recordCount_ = static_cast<int>(table_.size());
+    dataFileLength_ = static_cast<long long>(bytes.view().size());
 }
 
-void ReminderStore::LoadUntrimmed(const std::vector<std::string_view>& lines,
-                                  long long fileLength) {
-    // Rows are read into the table's existing elements so that their storage is reused.
-    table_.resize(lines.size());
-    for (size_t i = 0; i < lines.size(); ++i) ReadSplitLine(lines[i], false, table_[i]);
-    recordCount_ = static_cast<int>(lines.size());
-    dataFileLength_ = fileLength;
-}
-
-void ReminderStore::LoadBothTables(const std::vector<std::string_view>& lines, size_t fileLength) {
-    // Rows are read into the tables' existing elements so that their storage is reused, and
-    // each is copied while it is at hand: a copy costs far less than reading the line again.
-    table_.resize(lines.size());
-    loadedTable_.resize(lines.size());
-    for (size_t i = 0; i < lines.size(); ++i) {
-        ReadSplitLine(lines[i], true, table_[i]);
-        loadedTable_[i] = table_[i];
-    }
-    NoteLoaded(fileLength);
+void ReminderStore::LoadBothTables(const SharedBytes& bytes,
+                                   const std::vector<std::string_view>& lines) {
+    ReadRows(bytes, lines, table_);
+    // The second table shares every text with the first.
+    loadedTable_ = table_;
+    NoteLoaded(bytes.view().size());
 }
 
 void ReminderStore::NoteLoaded(size_t fileLength) {
@@ -193,7 +186,8 @@ ReadResult ReminderStore::ReadDataFile() {
         return {false, CannotReadMessage(path, error)};
     }
     lastReadOk_ = true;
-    LoadBothTables(SplitDataLines(bytes), bytes.size());
+    const SharedBytes file(std::move(bytes));
+    LoadBothTables(file, SplitDataLines(file.view()));
     return {};
 }
 
@@ -205,7 +199,7 @@ int ReminderStore::CountDataLines() const {
 
 WriteResult ReminderStore::BackupDataFile() const {
     if (!lastReadOk_ || table_.empty() || FileLength(DataPath()) <= 0) return {};
-    return WriteFileAtomically(folder_, kBackupFileName, FormatLines(table_).bytes);
+    return WriteFileAtomically(folder_, kBackupFileName, FormatLines(table_).bytes.view());
 }
 
 WriteResult ReminderStore::SortDataFile() {
@@ -215,13 +209,15 @@ WriteResult ReminderStore::SortDataFile() {
     std::string error;
     if (ReadWholeFile(path, bytes, &error) == ReadStatus::kFailed) return Refused(error);
 
-    const SortedLines file(SplitDataLines(bytes), nullptr);
+    const SharedBytes read(std::move(bytes));
+    const SortedLines file(SplitDataLines(read.view()), &read);
     // A file already in order, with its line ends as written, is left alone.
     WriteResult result;
-    if (file.Text() != bytes) result = WriteFileAtomically(folder_, kDataFileName, file.Text());
+    if (file.Text() != read.view())
+        result = WriteFileAtomically(folder_, kDataFileName, file.Text());
     // The lines are put in order in memory even when the file could not be: whoever reads
     // the table next relies on that order.
-    LoadUntrimmed(file.lines, static_cast<long long>(file.Text().size()));
+    LoadTable(file.text, file.lines);
     return result;
 }
 
@@ -248,9 +244,9 @@ WriteResult ReminderStore::AppendLines(const std::vector<Record>& newLines) {
     // The lines just written are still at hand, and the file's own lines were split from it:
     // reading the file back would give the same rows.
     if (added.splitsBack)
-        LoadBothTables(file.lines, file.Text().size());
+        LoadBothTables(file.text, file.lines);
     else
-        LoadBothTables(SplitDataLines(file.Text()), file.Text().size());
+        LoadBothTables(file.text, SplitDataLines(file.Text()));
     return result;
 }
 
@@ -268,11 +264,11 @@ WriteResult ReminderStore::Rewrite(const ReminderTable& rows, bool sortAfter) {
 
     const LaidOutLines laidOut = FormatLines(rows, &plain);
     if (!sortAfter) {
-        WriteResult result = WriteFileAtomically(folder_, kDataFileName, laidOut.bytes);
+        WriteResult result = WriteFileAtomically(folder_, kDataFileName, laidOut.bytes.view());
         if (!result.ok) return result;
         table_ = rows;
         recordCount_ = static_cast<int>(rows.size());
-        dataFileLength_ = static_cast<long long>(laidOut.bytes.size());
+        dataFileLength_ = static_cast<long long>(laidOut.bytes.view().size());
         return result;
     }
 
@@ -280,10 +276,11 @@ WriteResult ReminderStore::Rewrite(const ReminderTable& rows, bool sortAfter) {
     WriteResult result = WriteFileAtomically(folder_, kDataFileName, file.Text());
     if (!result.ok) return result;
     if (laidOut.splitsBack) {
-        ReadBackRewritten(rows, plain, file, table_, loadedTable_);
+        table_ = ReadBackRewritten(rows, plain, file);
+        loadedTable_ = table_;
         NoteLoaded(file.Text().size());
     } else {
-        LoadBothTables(SplitDataLines(file.Text()), file.Text().size());
+        LoadBothTables(file.text, SplitDataLines(file.Text()));
     }
     return result;
 }

@@ -29,8 +29,9 @@ class ReminderStore {
     long long dataFileLength() const { return dataFileLength_; }
 
     // Creates the file empty if it is missing (silently, if that fails) and loads both tables
-    // with trimmed fields; an empty file leaves both tables empty. A file that cannot be read
-    // (no permission, a folder, a FIFO, an I/O error) is never taken for an empty one: the
+    // (each line read once, store/data_lines.h; the two tables share the texts, which are
+    // views into the bytes read); an empty file leaves both tables empty. A file that cannot be
+    // read (no permission, a folder, a FIFO, an I/O error) is never taken for an empty one: the
     // tables stay as they were and the result says which file and why.
     ReadResult ReadDataFile();
     // False from a failed ReadDataFile until the next one that succeeds.
@@ -52,9 +53,9 @@ class ReminderStore {
     // stands is first kept as a copy, then replaced in one write, then both tables are
     // loaded. When any step fails, the file is left as it was and the result says why.
     WriteResult RestoreBackup(const std::string& name, int today);
-    // Puts the file in order and loads the table with its fields as the file holds them
-    // (untrimmed); loadedTable() is left as it was. When the file cannot be written, the
-    // table is still loaded in order and the result says why the file was not.
+    // Puts the file in order and loads table() from it; loadedTable() is left as it was. When the
+    // file cannot be written, the table is still loaded in order and the result says why the file
+    // was not.
     WriteResult SortDataFile();
 
     // Adds lines to the file, puts it in order and loads both tables, in one write. Refused,
@@ -62,21 +63,16 @@ class ReminderStore {
     // when the file would pass kMaxRecords lines.
     WriteResult AppendLines(const std::vector<Record>& newLines);
     // Writes the file anew from `rows`. With sortAfter the file is put in order and both
-    // tables are loaded from it (trimmed); without, the file holds the rows as given and so
+    // tables are loaded from it; without, the file holds the rows as given and so
     // does table(). Refused, with nothing written, when a row cannot be written.
     WriteResult Rewrite(const ReminderTable& rows, bool sortAfter = true);
 
-    // One line of the file without its CR LF: a blank, the day number, the code, blanks up to
-    // column 14, then the text from column 15. A row read from a line that does not follow
-    // the layout is written back as that line (rawLine), unless its fields were changed.
-    static std::string FormatLine(const Record& row);
-
   private:
     std::string DataPath() const;
-    // table() from the file's lines with their fields as they stand, as SortDataFile leaves it.
-    void LoadUntrimmed(const std::vector<std::string_view>& lines, long long fileLength);
-    // Both tables, trimmed, as ReadDataFile loads them from the file's lines.
-    void LoadBothTables(const std::vector<std::string_view>& lines, size_t fileLength);
+    // table() from lines that lie in `bytes`, as SortDataFile leaves it.
+    void LoadTable(const SharedBytes& bytes, const std::vector<std::string_view>& lines);
+    // Both tables, as ReadDataFile loads them from lines that lie in `bytes`.
+    void LoadBothTables(const SharedBytes& bytes, const std::vector<std::string_view>& lines);
     // Counts after both tables were loaded from a file of `fileLength` bytes.
     void NoteLoaded(size_t fileLength);
     WriteResult Refused(const std::string& reason) const;

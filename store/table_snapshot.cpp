@@ -8,13 +8,14 @@
 namespace vestrino {
 
 ReminderTable ReadSortedTable(const std::string& folder) {
-    std::string bytes;
-    if (ReadWholeFile(ResolveFilePath(folder, kDataFileName), bytes) != ReadStatus::kRead)
-        return {};
-    const std::vector<std::string_view> lines = SplitDataLines(bytes);
+    std::string read;
+    if (ReadWholeFile(ResolveFilePath(folder, kDataFileName), read) != ReadStatus::kRead) return {};
+    const SharedBytes bytes(std::move(read));
+    const std::vector<std::string_view> lines = SplitDataLines(bytes.view());
     ReminderTable table;
     table.reserve(lines.size());
-    for (const std::size_t i : FileOrder(lines)) table.push_back(RowFromLine(lines[i], true));
+    for (const std::size_t i : FileOrder(lines))
+        table.push_back(ReadDataLine(RowText(bytes, lines[i])));
     return table;
 }
 

@@ -7,7 +7,7 @@
 
 namespace vestrino {
 
-// The rows of vestrino.dat in `folder`, trimmed as ReadDataFile loads them, in the order the
+// The rows of vestrino.dat in `folder` as ReadDataFile loads them, in the order the
 // file would have after SortDataFile. A missing or unreadable file gives no rows; nothing is
 // created or written.
 ReminderTable ReadSortedTable(const std::string& folder);

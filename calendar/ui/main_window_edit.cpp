@@ -24,9 +24,8 @@ bool ValidRow(const ReminderTable& table, int row) {
 
 // The sets of `text` around the show day of `row`.
 SetInfo SetsAround(const ReminderTable& table, const std::string& text, int row) {
-    int day = 0;
-    ParseDayNumber(table[static_cast<size_t>(row) - 1].showDay, day);
-    return FindSets(table, text, day);
+    const Record& shown = table[static_cast<size_t>(row) - 1];
+    return FindSets(table, text, shown.dayIsNumber ? shown.showDay : 0);
 }
 
 }  // namespace
@@ -112,7 +111,7 @@ void MainWindow::SaveEdit() {
         ResetReminderEntry();
         return;
     }
-    const SetInfo sets = SetsAround(table, loaded[static_cast<size_t>(row) - 1].text, row);
+    const SetInfo sets = SetsAround(table, loaded[static_cast<size_t>(row) - 1].text.str(), row);
     const DialogAnswer scope = AskEditScope(state_.services, this, sets.severalSets);
     if (!IsScope(scope)) {
         ResetReminderEntry();

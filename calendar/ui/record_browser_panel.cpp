@@ -82,7 +82,7 @@ void RecordBrowserPanel::ShowRow() {
         FromCp1252(BrowserDateLine(record, settings_.ukDates, SystemWeekdayNames())));
     // A lone line's mark is not shown, so nothing can be typed behind it; EditText and a save
     // put it back.
-    std::string shown = record.text;
+    std::string shown = record.text.str();
     if (EndsWithLoneMark(shown)) shown.pop_back();
     browserTextBox->setText(FromCp1252(shown));  // TextChanged keeps EditText
 }

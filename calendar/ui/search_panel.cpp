@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-#include "calendar/field_values.h"
 #include "platform/colors.h"
 #include "store/reminder_store.h"
 
@@ -36,7 +35,7 @@ void SearchPanel::SearchNext() {
         return;
     }
     if (result.kind != SearchResult::Kind::Hit) return;
-    emit found(LeadingNumber(table[static_cast<size_t>(result.row - 1)].showDay));
+    emit found(table[static_cast<size_t>(result.row - 1)].showDay);
 }
 
 // A press anywhere in the box empties it for a new search text.

@@ -10,7 +10,6 @@
 #include "appearance/colours_in_effect.h"
 #include "appearance/skins.h"
 #include "appearance/ui/appearance.h"
-#include "calendar/field_values.h"
 #include "platform/button_pictures.h"
 #include "platform/colors.h"
 #include "platform/controls.h"
@@ -107,7 +106,7 @@ void PopupWindow::ShowNext() {
     ++dueIndex_;
     if (dueIndex_ > static_cast<int>(dueList_.size())) return End();
     const DueEntry& entry = dueList_[static_cast<size_t>(dueIndex_ - 1)];
-    textBox->setText(FromCp1252(entry.record.text));
+    textBox->setText(FromCp1252(entry.record.text.str()));
     headingLabel->setText(FromCp1252(DueHeading(entry, settings_.ukDates, SystemWeekdayNames())));
     // Read out by screen readers as one line: the heading, then the reminder.
     textBox->setAccessibleName(headingLabel->text());
@@ -128,8 +127,8 @@ void PopupWindow::DeleteShown() {
     if (pausing_) return;
     if (finished_ || dueIndex_ < 1 || dueIndex_ > static_cast<int>(dueList_.size())) return;
     const Record& shown = dueList_[static_cast<size_t>(dueIndex_ - 1)].record;
-    const std::string text = shown.text;
-    const int showDay = LeadingNumber(shown.showDay);
+    const std::string text = shown.text.str();
+    const int showDay = shown.showDay;
     ReminderStore& store = store_;
 
     ReminderTable kept;

@@ -7,15 +7,18 @@
 #include "store/day_number.h"
 #include "store/reminder_store.h"
 #include "store/table_snapshot.h"
+#include "tests/common/data_line.h"
 #include "tests/core/temp_folder.h"
 
 namespace vestrino {
 namespace {
 
+using testing::RowOfFields;
+
 const int kToday = DayNumber(2008, 1, 3);  // Thursday
 
 Record Row(int offset, const std::string& code, const std::string& text) {
-    return {FiveDigits(kToday + offset), code, text, ""};
+    return RowOfFields(FiveDigits(kToday + offset), code, text);
 }
 
 // A table in file order: a late line, today's occurrence and preview, the next days.
@@ -57,9 +60,9 @@ TEST(ReadSortedTable, ReadsInFileOrderWithoutWriting) {
     EXPECT_TRUE(ReadSortedTable(folder.path()).empty());
     EXPECT_FALSE(folder.Exists("vestrino.dat"));
 
-    const std::string bytes = ReminderStore::FormatLine(Row(2, "1", "Later")) + "\r\n" +
-                              ReminderStore::FormatLine(Row(0, "1", "Zebra")) + "\r\n" +
-                              ReminderStore::FormatLine(Row(0, "1", "Apple")) + "\r\n";
+    const std::string bytes = FormatDataLine(Row(2, "1", "Later")) + "\r\n" +
+                              FormatDataLine(Row(0, "1", "Zebra")) + "\r\n" +
+                              FormatDataLine(Row(0, "1", "Apple")) + "\r\n";
     folder.Write("VESTRINO.DAT", bytes);
     const ReminderTable table = ReadSortedTable(folder.path());
     ASSERT_EQ(table.size(), 3u);

@@ -5,13 +5,16 @@
 #include <vector>
 
 #include "store/day_number.h"
+#include "tests/common/data_line.h"
 
 namespace vestrino {
 namespace {
 
+using testing::RowOfFields;
+
 ReminderTable RowsOn(const std::vector<int>& days, const std::string& text) {
     ReminderTable table;
-    for (int day : days) table.push_back({FiveDigits(day), "1", text, {}});
+    for (int day : days) table.push_back(RowOfFields(FiveDigits(day), "1", text));
     return table;
 }
 
@@ -23,7 +26,7 @@ TEST(CurrentSet, ConsecutiveDaysAreOneSet) {
 TEST(CurrentSet, WeeklyWithPreviewsHasOneSetPerWeek) {
     // Three weeks, each two previews and the occurrence; another text in between.
     ReminderTable table = RowsOn({39154, 39155, 39156}, "Dentist");
-    table.push_back({"39158", "1", "Gym", {}});
+    table.push_back(RowOfFields("39158", "1", "Gym"));
     for (const Record& r : RowsOn({39161, 39162, 39163, 39168, 39169, 39170}, "Dentist"))
         table.push_back(r);
     EXPECT_EQ(FindSets(table, "Dentist", 39161), (SetInfo{true, 39161, 39163}));
@@ -48,7 +51,7 @@ TEST(CurrentSet, OneMissingDaySplitsSets) {
 
 TEST(CurrentSet, EveryRowCountsAlsoPastRow5000) {
     ReminderTable table;
-    for (int i = 0; i < 6000; ++i) table.push_back({"30000", "1", "Filler", {}});
+    for (int i = 0; i < 6000; ++i) table.push_back(RowOfFields("30000", "1", "Filler"));
     for (const Record& r : RowsOn({39154, 39155, 39156, 39163, 39164}, "Dentist"))
         table.push_back(r);
     EXPECT_EQ(FindSets(table, "Dentist", 39164), (SetInfo{true, 39163, 39164}));
@@ -56,8 +59,8 @@ TEST(CurrentSet, EveryRowCountsAlsoPastRow5000) {
 
 TEST(CurrentSet, UndatedRowsAndMissingDays) {
     ReminderTable table = RowsOn({39155, 39156, 39160}, "Dentist");
-    table.insert(table.begin() + 1, {"", "", "Dentist", {}});
-    table.insert(table.begin() + 1, {"abcde", "1", "Dentist", {}});
+    table.insert(table.begin() + 1, RowOfFields("", "", "Dentist"));
+    table.insert(table.begin() + 1, RowOfFields("abcde", "1", "Dentist"));
     EXPECT_EQ(FindSets(table, "Dentist", 39156), (SetInfo{true, 39155, 39156}));
     // No line with the text shows on the day: the set is that day alone.
     EXPECT_EQ(FindSets(table, "Dentist", 39158), (SetInfo{true, 39158, 39158}));

@@ -4,9 +4,12 @@
 
 #include "calendar/record_browser.h"
 #include "store/day_number.h"
+#include "tests/common/data_line.h"
 
 namespace vestrino {
 namespace {
+
+using testing::RowOfFields;
 
 const WeekdayNames kNames = {
     {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
@@ -14,7 +17,7 @@ const WeekdayNames kNames = {
 };
 
 Record Row(int day, const std::string& code, const std::string& text) {
-    return {FiveDigits(day), code, text, ""};
+    return RowOfFields(FiveDigits(day), code, text);
 }
 
 constexpr int kJan5 = 39087;  // Friday 5 January 2007

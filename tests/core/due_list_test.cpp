@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "store/day_number.h"
+#include "tests/common/data_line.h"
 
 namespace vestrino {
 namespace {
+
+using testing::RowOfFields;
 
 const WeekdayNames kNames = {
     {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
@@ -57,7 +60,7 @@ class DueLines : public ::testing::Test {
     static constexpr int kToday = 39450;  // Thursday 3 January 2008
 
     static Record Row(int offset, const std::string& code, const std::string& text) {
-        return {FiveDigits(kToday + offset), code, text, ""};
+        return RowOfFields(FiveDigits(kToday + offset), code, text);
     }
 
     const ReminderTable table_ = {
@@ -124,13 +127,13 @@ TEST(DueHeading, PreviewsOfEveryEraAreHeadedAsPreviews) {
         {DayNumber(2040, 3, 2), "Preview for Friday 3/2/40"},
     };
     for (const Case& c : cases) {
-        const DueEntry preview{{FiveDigits(c.occurrence - 1), FiveDigits(c.occurrence), "x", ""},
-                               false};
+        const DueEntry preview{
+            RowOfFields(FiveDigits(c.occurrence - 1), FiveDigits(c.occurrence), "x"), false};
         EXPECT_EQ(DueHeading(preview, false, kNames), c.expected);
     }
     const int day = DayNumber(1950, 3, 3);
     for (const char* code : {"1", "0", ""}) {
-        const DueEntry occurrence{{FiveDigits(day), code, "x", ""}, false};
+        const DueEntry occurrence{RowOfFields(FiveDigits(day), code, "x"), false};
         EXPECT_EQ(DueHeading(occurrence, false, kNames), "Reminder for Today 3/3/50") << code;
     }
 }

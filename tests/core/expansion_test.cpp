@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/common/record_lines.h"
+#include "tests/common/data_line.h"
 
 namespace vestrino {
 namespace {

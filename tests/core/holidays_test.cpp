@@ -11,9 +11,12 @@
 #include "holidays/holiday_save.h"
 #include "store/day_number.h"
 #include "temp_folder.h"
+#include "tests/common/data_line.h"
 
 namespace vestrino {
 namespace {
+
+using testing::RowOfFields;
 
 using testing::Join;
 using testing::TempFolder;
@@ -119,7 +122,7 @@ TEST(HolidayDates, FirstYearIsThisYearOnlyWhileTheDateIsStillToCome) {
 }
 
 Record Line(int day, const std::string& code, const std::string& text) {
-    return {FiveDigits(day), code, text, {}};
+    return RowOfFields(FiveDigits(day), code, text);
 }
 
 TEST(HolidayLines, PreviewsComeBeforeEachYearsOccurrence) {

@@ -5,12 +5,15 @@
 #include <string>
 
 #include "store/day_number.h"
+#include "tests/common/data_line.h"
 
 namespace vestrino {
 namespace {
 
+using testing::RowOfFields;
+
 Record Row(int day, const std::string& code, const std::string& text) {
-    return {FiveDigits(day), code, text, ""};
+    return RowOfFields(FiveDigits(day), code, text);
 }
 
 TEST(MonthBoxes, PlacesEachDayUnderItsWeekday) {

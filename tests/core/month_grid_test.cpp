@@ -8,12 +8,15 @@
 #include <string>
 
 #include "store/day_number.h"
+#include "tests/common/data_line.h"
 
 namespace vestrino {
 namespace {
 
+using testing::RowOfFields;
+
 Record Row(int day, const std::string& code = "1", const std::string& text = "x") {
-    return {FiveDigits(day), code, text, ""};
+    return RowOfFields(FiveDigits(day), code, text);
 }
 
 TEST(MonthGrid, PlacesDaysUnderTheirWeekdays) {
@@ -75,14 +78,14 @@ TEST(MonthGrid, MarksDaysWithAnyKindOfLineAndFlagsThePast) {
 std::array<bool, 32> MarkedByRowScan(const ReminderTable& table, int month, int year) {
     size_t start = 0;
     for (size_t i = 0; i < table.size(); ++i) {
-        if (DateOf(std::stoi(table[i].showDay)).month == month) {
+        if (DateOf(table[i].showDay).month == month) {
             start = i;
             break;
         }
     }
     std::array<bool, 32> marked{};
     for (int day = 1; day <= DaysInMonth(year, month); ++day) {
-        const std::string d = FiveDigits(DayNumber(year, month, day));
+        const int d = DayNumber(year, month, day);
         for (size_t i = start; i < table.size(); ++i) {
             if (table[i].showDay > d) break;
             if (table[i].showDay == d) {
@@ -144,7 +147,7 @@ TEST(MonthGrid, RandomTablesMarkLikeTheRowScan) {
         if (!sorted) continue;
         // In day order the walk marks exactly the days that have a row.
         for (int day = 1; day <= DaysInMonth(year, month); ++day) {
-            const std::string d = FiveDigits(DayNumber(year, month, day));
+            const int d = DayNumber(year, month, day);
             const bool any = std::any_of(table.begin(), table.end(),
                                          [&d](const Record& r) { return r.showDay == d; });
             ASSERT_EQ(marked[day], any) << "round " << round << " day " << day;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "store/day_number.h"
-#include "tests/common/record_lines.h"
+#include "tests/common/data_line.h"
 
 namespace vestrino {
 namespace {
@@ -20,7 +20,7 @@ TEST(Purge, KeepsTodayAndLaterInTheirOrder) {
         " 391581       Dentist",
         " 391501       Old",
     });
-    const Record handWritten{"", "", "", "hand-written line"};
+    const Record handWritten = testing::RowOf("hand-written line");
     table.insert(table.begin() + 2, handWritten);
     ReminderTable expected =
         TableOf({" 391561       Gym", " 3915739158   Dentist", " 391581       Dentist"});

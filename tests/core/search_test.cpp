@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/common/data_line.h"
+
 namespace vestrino {
 namespace {
+
+using testing::RowOfFields;
 
 using Kind = SearchResult::Kind;
 
 Record Row(const std::string& day, const std::string& code, const std::string& text) {
-    return {day, code, text, ""};
+    return RowOfFields(day, code, text);
 }
 
 TEST(Search, PressesInSequence) {

@@ -7,10 +7,13 @@
 #include <functional>
 
 #include "store/reminder_store.h"
+#include "tests/common/data_line.h"
 #include "tests/core/temp_folder.h"
 
 namespace vestrino {
 namespace {
+
+using testing::RowOfFields;
 
 namespace fs = std::filesystem;
 using testing::Join;
@@ -53,7 +56,7 @@ TEST(UnreadableDataFile, IsRefusedAndNothingIsWritten) {
         EXPECT_TRUE(store.BackupDataFile().ok);
         EXPECT_EQ(folder.Read("vestrino.bak"), Join({kLine}));
         EXPECT_FALSE(store.SortDataFile().ok);
-        EXPECT_FALSE(store.AppendLines({{"39157", "1", "Lost?", ""}}).ok);
+        EXPECT_FALSE(store.AppendLines({RowOfFields("39157", "1", "Lost?")}).ok);
         EXPECT_FALSE(fs::is_regular_file(folder.File("vestrino.dat")));
     }
 }
@@ -84,7 +87,7 @@ TEST(LinkedDataFile, SavesGoToTheTargetAndTheLinkStays) {
 
     ReminderStore store(folder.path());
     ASSERT_TRUE(store.ReadDataFile().ok);
-    ASSERT_TRUE(store.AppendLines({{"39157", "1", "Added", ""}}).ok);
+    ASSERT_TRUE(store.AppendLines({RowOfFields("39157", "1", "Added")}).ok);
     EXPECT_TRUE(fs::is_symlink(folder.File("vestrino.dat")));
     EXPECT_TRUE(fs::is_symlink(folder.File("links/hop")));
     EXPECT_EQ(synced.Read("mine.dat"), Join({kLine, " 391571       Added"}));

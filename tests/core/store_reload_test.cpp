@@ -12,6 +12,8 @@
 namespace vestrino {
 namespace {
 
+using testing::RowOfFields;
+
 using testing::Join;
 using testing::TempFolder;
 
@@ -51,7 +53,7 @@ TEST(ReloadAfterWrite, RewriteAndAppendGiveWhatLoadingTheFileGives) {
         ReminderStore store(folder.path());
         store.ReadDataFile();
         if (round % 2) {
-            ASSERT_TRUE(store.SortDataFile().ok);  // untrimmed rows
+            ASSERT_TRUE(store.SortDataFile().ok);  // rows as the sort leaves them
         }
 
         ReminderTable rows = store.table();
@@ -64,12 +66,12 @@ TEST(ReloadAfterWrite, RewriteAndAppendGiveWhatLoadingTheFileGives) {
         ASSERT_TRUE(store.Rewrite(rows).ok);
         ExpectAsLoaded(store, folder);
 
-        const std::vector<Record> added = {{"39002", "1", "New", ""},
-                                           {"39000", "39002", " New ", ""},
-                                           {"39003", "0    ", "Lone\t", ""}};
+        const std::vector<Record> added = {RowOfFields("39002", "1", "New"),
+                                           RowOfFields("39000", "39002", " New "),
+                                           RowOfFields("39003", "0    ", "Lone\t")};
         ASSERT_TRUE(store.AppendLines(added).ok);
         ExpectAsLoaded(store, folder);
-        // The table itself written back: in order already, untrimmed after a sort, and out
+        // The table itself written back: in order already, as the sort leaves it, and out
         // of order after a rewrite without sort.
         ASSERT_TRUE(store.Rewrite(store.table()).ok);
         ExpectAsLoaded(store, folder);
@@ -90,8 +92,8 @@ TEST(ReloadAfterWrite, RewriteAndAppendGiveWhatLoadingTheFileGives) {
 TEST(ReloadAfterWrite, MadeUpRawLinesThatSplitDifferently) {
     // Rows whose kept line holds a line feed, or only blanks: written as they are, they read
     // back as two lines and as none.
-    const ReminderTable rows = {
-        {"unk\nm", "ore", "", "junk\nmore"}, {"", "", "", "   "}, {"39000", "1", "Kept", ""}};
+    const ReminderTable rows = {testing::RowOf("junk\nmore"), testing::RowOf("   "),
+                                RowOfFields("39000", "1", "Kept")};
     TempFolder folder;
     ReminderStore store(folder.path());
     ASSERT_TRUE(store.Rewrite({rows[0], rows[2]}).ok);

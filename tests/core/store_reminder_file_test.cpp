@@ -6,10 +6,13 @@
 #include "store/data_lines.h"
 #include "store/day_number.h"
 #include "store/reminder_store.h"
+#include "tests/common/data_line.h"
 #include "tests/core/temp_folder.h"
 
 namespace vestrino {
 namespace {
+
+using testing::RowOfFields;
 
 using testing::Join;
 using testing::TempFolder;
@@ -48,19 +51,18 @@ TEST(ReminderFile, LayoutAndKindsRoundTrip) {
     store.ReadDataFile();
 
     const ReminderTable expected = {
-        {D(2007, 1, 1), "", "New Year\t", ""},
-        {D(2007, 1, 5), D(2007, 1, 8), "Dentist", ""},
-        {D(2007, 1, 8), "1", "Dentist", ""},
-        {D(2007, 1, 9), "0", "Caf\xE9 \x80 5\t", ""},
+        RowOfFields(D(2007, 1, 1), "", "New Year\t"),
+        RowOfFields(D(2007, 1, 5), D(2007, 1, 8), "Dentist"),
+        RowOfFields(D(2007, 1, 8), "1", "Dentist"),
+        RowOfFields(D(2007, 1, 9), "0", "Caf\xE9 \x80 5\t"),
     };
     EXPECT_EQ(store.table(), expected);
     EXPECT_EQ(store.loadedTable(), expected);
     EXPECT_EQ(store.recordCount(), 4);
     EXPECT_EQ(store.CountDataLines(), 4);
     EXPECT_EQ(store.dataFileLength(), static_cast<long long>(bytes.size()));
-    for (const Record& row : expected)
-        EXPECT_TRUE(IsWellFormedLine(ReminderStore::FormatLine(row)));
-    EXPECT_EQ(ReminderStore::FormatLine(expected[2]), Occurrence());
+    for (const Record& row : expected) EXPECT_TRUE(IsWellFormedLine(FormatDataLine(row)));
+    EXPECT_EQ(FormatDataLine(expected[2]), Occurrence());
 
     // Written back unchanged, byte for byte, TAB and Windows-1252 bytes included.
     ASSERT_TRUE(store.BackupDataFile().ok);
@@ -119,10 +121,15 @@ TEST(ReminderFile, LinesOutsideTheLayoutSurviveARewriteByteForByte) {
     ReminderStore store(folder.path());
     store.ReadDataFile();
     ASSERT_EQ(store.recordCount(), static_cast<int>(all.size()));
-    EXPECT_EQ(store.table()[5].showDay, "39000");
-    EXPECT_EQ(store.table()[5].code, "");
-    EXPECT_EQ(store.table()[6].code, "1");
-    EXPECT_EQ(store.table()[1].showDay, "and w");
+    EXPECT_EQ(store.table()[5].showDay, 39000);
+    EXPECT_EQ(store.table()[5].kind, RowKind::kLone);
+    EXPECT_EQ(store.table()[6].kind, RowKind::kOccurrence);
+    // "and w" is no day number: it is read as day 0 and never taken for a date.
+    EXPECT_EQ(store.table()[1].showDay, 0);
+    EXPECT_FALSE(store.table()[1].dayIsNumber);
+    EXPECT_EQ(store.table()[3].showDay, 9999);
+    EXPECT_EQ(store.table()[7].kind, RowKind::kOtherCode);
+    EXPECT_EQ(CodeText(store.table()[7]), "abcde");
     for (size_t i = 0; i < odd.size(); ++i) EXPECT_EQ(store.table()[i].rawLine, odd[i]) << i;
 
     ASSERT_TRUE(store.Rewrite(store.table(), false).ok);
@@ -155,12 +162,12 @@ TEST(ReminderFile, AnOddRowWhoseFieldsAreChangedIsWrittenInTheLayout) {
 TEST(ReminderFile, AppendGivesWhatAppendSortAndReadGive) {
     const std::string old = Join({Occurrence(), " " + D(2007, 1, 3) + "1       Zoo"}) + " " +
                             D(2007, 1, 3) + "1       Ant";  // last line without CR LF
-    const std::vector<Record> added = {{D(2007, 1, 3), "1", "Bee", ""},
-                                       {D(2007, 1, 2), D(2007, 1, 3), "Bee", ""},
-                                       {D(2007, 1, 10), "", "Solo\t", ""}};
+    const std::vector<Record> added = {RowOfFields(D(2007, 1, 3), "1", "Bee"),
+                                       RowOfFields(D(2007, 1, 2), D(2007, 1, 3), "Bee"),
+                                       RowOfFields(D(2007, 1, 10), "", "Solo\t")};
     TempFolder byHand;
     std::string appended = old + "\r\n";
-    for (const Record& row : added) appended += ReminderStore::FormatLine(row) + "\r\n";
+    for (const Record& row : added) appended += FormatDataLine(row) + "\r\n";
     byHand.Write("vestrino.dat", appended);
     ReminderStore reference(byHand.path());
     ASSERT_TRUE(reference.SortDataFile().ok);
@@ -182,12 +189,13 @@ TEST(ReminderFile, DaysTheFileCannotHoldAreRefused) {
     folder.Write("vestrino.dat", Join({Occurrence()}));
     ReminderStore store(folder.path());
     store.ReadDataFile();
-    const std::string early = FiveDigits(9999);
+    // Rows made in memory, as the program makes new lines.
+    const int day = DayNumber(2007, 1, 1);
     const std::vector<std::vector<Record>> refused = {
-        {{D(2007, 1, 1), "1", "ok", ""}, {early, "1", "too early", ""}},
-        {{"100000", "1", "too late", ""}},
-        {{D(2007, 1, 1), early, "announces a day too early", ""}},
-        {{D(2007, 1, 1), "00001", "code of day 1", ""}},
+        {OccurrenceRow(day, "ok"), OccurrenceRow(9999, "too early")},
+        {OccurrenceRow(100000, "too late")},
+        {PreviewRow(day, 9999, "announces a day too early")},
+        {PreviewRow(day, 1, "code of day 1")},
     };
     for (const auto& lines : refused) {
         const WriteResult result = store.AppendLines(lines);
@@ -196,12 +204,17 @@ TEST(ReminderFile, DaysTheFileCannotHoldAreRefused) {
                   "Could not save vestrino.dat: only dates from 18 May 1927 to 13 October 2173 "
                   "can be saved");
     }
-    EXPECT_FALSE(store.AppendLines({{D(2007, 1, 1), "x", "bad code", ""}}).ok);
-    EXPECT_FALSE(store.AppendLines({{D(2007, 1, 1), "1", "two\r\nlines", ""}}).ok);
-    EXPECT_FALSE(store.Rewrite({{early, "1", "too early", ""}}).ok);
+    EXPECT_FALSE(store.AppendLines({MakeRecord(day, RowKind::kOtherCode, "bad code")}).ok);
+    EXPECT_FALSE(store.AppendLines({OccurrenceRow(day, "two\r\nlines")}).ok);
+    EXPECT_FALSE(store.Rewrite({OccurrenceRow(9999, "too early")}).ok);
+    // A row whose day field is no number.
+    Record undated = OccurrenceRow(day, "undated");
+    undated.dayIsNumber = false;
+    EXPECT_EQ(store.AppendLines({undated}).message,
+              "Could not save vestrino.dat: a line has no day number");
     EXPECT_EQ(folder.Read("vestrino.dat"), Join({Occurrence()}));
     EXPECT_EQ(store.recordCount(), 1);
-    EXPECT_TRUE(store.AppendLines({{"10000", "99999", "first and last day", ""}}).ok);
+    EXPECT_TRUE(store.AppendLines({RowOfFields("10000", "99999", "first and last day")}).ok);
 }
 
 TEST(ReminderFile, TheFileHoldsAtMost32767Lines) {
@@ -209,7 +222,7 @@ TEST(ReminderFile, TheFileHoldsAtMost32767Lines) {
     std::vector<std::string> lines(kMaxRecords - 7, Occurrence());
     folder.Write("vestrino.dat", Join(lines));
     ReminderStore store(folder.path());
-    const std::vector<Record> ten(10, Record{D(2007, 2, 1), "1", "More", ""});
+    const std::vector<Record> ten(10, RowOfFields(D(2007, 2, 1), "1", "More"));
     const WriteResult result = store.AppendLines(ten);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.message,
@@ -240,7 +253,7 @@ TEST(ReminderFile, FailedWriteKeepsFileAndTables) {
     WriterCalls calls = SystemWriterCalls();
     calls.fsync = [](int) { return errno = ENOSPC, -1; };
     SetWriterCallsForTesting(calls);
-    const WriteResult appended = store.AppendLines({{D(2007, 3, 1), "1", "Lost?", ""}});
+    const WriteResult appended = store.AppendLines({RowOfFields(D(2007, 3, 1), "1", "Lost?")});
     const WriteResult rewritten = store.Rewrite({});
     const WriteResult backup = store.BackupDataFile();
     ResetWriterCalls();
@@ -259,7 +272,7 @@ TEST(ReminderFile, UpperCaseFileNameIsTheDataFile) {
     ReminderStore store(folder.path());
     store.ReadDataFile();
     EXPECT_EQ(store.recordCount(), 1);
-    ASSERT_TRUE(store.AppendLines({{D(2007, 1, 5), D(2007, 1, 8), "Dentist", ""}}).ok);
+    ASSERT_TRUE(store.AppendLines({RowOfFields(D(2007, 1, 5), D(2007, 1, 8), "Dentist")}).ok);
     EXPECT_FALSE(folder.Exists("vestrino.dat"));
     EXPECT_EQ(folder.Read("VESTRINO.DAT"), Join({Preview(), Occurrence()}));
 }

@@ -12,6 +12,8 @@
 namespace vestrino {
 namespace {
 
+using testing::RowOfFields;
+
 using testing::Join;
 using testing::LayoutLine;
 using testing::TempFolder;
@@ -76,8 +78,8 @@ TEST(TableOrder, SortedTableHoldsFieldsAsTheFileHoldsThem) {
     store.ReadDataFile();
     const ReminderTable loaded = store.loadedTable();
     ASSERT_TRUE(store.SortDataFile().ok);
-    EXPECT_EQ(store.table()[0], (Record{"39000", "0    ", "a\t", ""}));
-    EXPECT_EQ(store.table()[1], (Record{"39001", "1    ", "b", ""}));
+    EXPECT_EQ(store.table()[0], (RowOfFields("39000", "0    ", "a\t")));
+    EXPECT_EQ(store.table()[1], (RowOfFields("39001", "1    ", "b")));
     EXPECT_EQ(store.loadedTable(), loaded);
     // Untrimmed rows write the same lines.
     ASSERT_TRUE(store.Rewrite(store.table(), false).ok);

@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The sorted table written back is the same file.
     if (store.Rewrite(store.table(), false).ok) Check(SortedLinesOf(ReadBack()) == lines);
 
-    // The table as the windows get it (fields trimmed) written back keeps every line, and
+    // The table as the windows get it written back keeps every line, and
     // each line outside the layout byte for byte.
     Check(store.ReadDataFile().ok);
     const vestrino::ReminderTable rows = store.table();
@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(written.size() == lines.size());
         for (const vestrino::Record& row : rows)
             if (!row.rawLine.empty())
-                Check(std::binary_search(written.begin(), written.end(), row.rawLine));
+                Check(std::binary_search(written.begin(), written.end(), row.rawLine.str()));
     }
     return 0;
 }

@@ -89,10 +89,10 @@ TEST_F(CalcursePeer, ListsEveryExportedOccurrenceOnItsDay) {
     int first = kLastFileDay;
     int last = kFirstFileDay;
     for (const Record& r : table) {
-        if (r.code.size() == 5) continue;
-        std::string text = r.text;
+        if (r.kind == RowKind::kPreview) continue;
+        std::string text = r.text.str();
         if (EndsWithLoneMark(text)) text.pop_back();
-        const int day = std::stoi(r.showDay);
+        const int day = r.showDay;
         const CivilDate d = DateOf(day);
         char date[16];
         std::snprintf(date, sizeof date, "%04d%02d%02d", d.year, d.month, d.day);
@@ -120,7 +120,8 @@ TEST_F(CalcursePeer, ItsExportedAppointmentsBecomeTheExpectedLines) {
     const ImportPlan plan = PlanImport(exported.output, {}, DayNumber(2027, 3, 1), 2);
     ASSERT_TRUE(plan.isCalendar) << exported.output;
     std::set<std::string> got;
-    for (const Record& r : plan.lines) got.insert(r.showDay + ' ' + r.code + ' ' + r.text);
+    for (const Record& r : plan.lines)
+        got.insert(FiveDigits(r.showDay) + ' ' + CodeText(r) + ' ' + r.text.str());
     auto line = [](int y, int m, int d, const std::string& code, const std::string& text) {
         return FiveDigits(DayNumber(y, m, d)) + ' ' + code + ' ' + text;
     };

@@ -10,10 +10,13 @@
 #include "nine_kinds.h"
 #include "store/day_number.h"
 #include "store/text_codec.h"
+#include "tests/common/data_line.h"
 #include "tests/core/temp_folder.h"
 
 namespace vestrino {
 namespace {
+
+using testing::RowOfFields;
 
 using testing::LinesOf;
 using testing::NineKinds;
@@ -67,7 +70,7 @@ TEST(CalendarExport, EveryOccurrenceAnEventWithItsPreviewsAsOneAlarm) {
 
     int occurrences = 0;
     int previews = 0;
-    for (const Record& r : table) (r.code.size() == 5 ? previews : occurrences)++;
+    for (const Record& r : table) (r.kind == RowKind::kPreview ? previews : occurrences)++;
     EXPECT_EQ(exported.counts.events, occurrences);
     EXPECT_EQ(exported.counts.previewLines, previews);
     EXPECT_EQ(exported.counts.unmatchedPreviews, 0);
@@ -94,10 +97,10 @@ TEST(CalendarExport, EveryOccurrenceAnEventWithItsPreviewsAsOneAlarm) {
     std::multiset<std::string> expected;
     std::multiset<std::string> got;
     for (const Record& r : table) {
-        if (r.code.size() == 5) continue;
-        std::string text = r.text;
+        if (r.kind == RowKind::kPreview) continue;
+        std::string text = r.text.str();
         if (EndsWithLoneMark(text)) text.pop_back();
-        expected.insert(IcalDate(std::stoi(r.showDay)) + ' ' + Cp1252ToUtf8(text));
+        expected.insert(IcalDate(r.showDay) + ' ' + Cp1252ToUtf8(text));
     }
     for (const Event& e : events) {
         std::string summary;
@@ -118,10 +121,9 @@ TEST(CalendarExport, EveryOccurrenceAnEventWithItsPreviewsAsOneAlarm) {
 
 TEST(CalendarExport, FileFormLineEndsAndLength) {
     ReminderTable table = LinesOf(NineKinds(2007, 3, 15));
-    table.push_back({FiveDigits(DayNumber(2007, 4, 1)),
-                     "0",
-                     std::string(60, 'x') + "\xe9\xe9\xe9" + std::string(60, 'y') + "\t",
-                     {}});
+    table.push_back(
+        MakeRecord(DayNumber(2007, 4, 1), RowKind::kLoneDay,
+                   std::string(60, 'x') + "\xe9\xe9\xe9" + std::string(60, 'y') + "\t"));
     const std::string text = ExportCalendar(table, kStamp).text;
     EXPECT_EQ(text.rfind("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n", 0), 0u);
     EXPECT_EQ(text.substr(text.size() - 15), "END:VCALENDAR\r\n");
@@ -148,11 +150,11 @@ TEST(CalendarExport, UidsStayWhenExportedAgain) {
 
     // Another line added before them changes none of theirs; the same line twice gets two.
     ReminderTable more = table;
-    more.insert(more.begin(), {FiveDigits(DayNumber(2007, 3, 1)), "0", "New\t", {}});
+    more.insert(more.begin(), RowOfFields(FiveDigits(DayNumber(2007, 3, 1)), "0", "New\t"));
     const auto second = uids(ExportCalendar(more, kStamp).text);
     EXPECT_EQ(std::vector<std::string>(second.begin() + 1, second.end()), first);
 
-    const Record twice{FiveDigits(DayNumber(2007, 5, 1)), "1", "Same", {}};
+    const Record twice = RowOfFields(FiveDigits(DayNumber(2007, 5, 1)), "1", "Same");
     const auto doubled = uids(ExportCalendar({twice, twice}, kStamp).text);
     ASSERT_EQ(doubled.size(), 2u);
     EXPECT_NE(doubled[0], doubled[1]);
@@ -161,10 +163,10 @@ TEST(CalendarExport, UidsStayWhenExportedAgain) {
 TEST(CalendarExport, PreviewsWithoutTheirOccurrenceAndUnreadableLines) {
     const int day = DayNumber(2007, 3, 15);
     const ReminderTable table = {
-        {FiveDigits(day - 2), FiveDigits(day), "Orphan", {}},
-        {FiveDigits(day - 1), FiveDigits(day), "Orphan", {}},
-        {"abc", "1", "No day", {}},
-        {FiveDigits(day), "1", "Kept", {}},
+        RowOfFields(FiveDigits(day - 2), FiveDigits(day), "Orphan"),
+        RowOfFields(FiveDigits(day - 1), FiveDigits(day), "Orphan"),
+        RowOfFields("abc", "1", "No day"),
+        RowOfFields(FiveDigits(day), "1", "Kept"),
     };
     const CalendarExport exported = ExportCalendar(table, kStamp);
     EXPECT_EQ(exported.counts.events, 1);
@@ -182,9 +184,10 @@ TEST(CalendarExport, ImportedAgainGivesTheSameDaysAndPreviews) {
         PlanImport(ExportCalendar(table, kStamp).text, {}, DayNumber(2007, 3, 1), 5);
     ASSERT_TRUE(plan.isCalendar);
     auto key = [](const Record& r) {
-        std::string text = r.text;
+        std::string text = r.text.str();
         if (EndsWithLoneMark(text)) text.pop_back();
-        return r.showDay + ' ' + (r.code.size() == 5 ? r.code : "day") + ' ' + text;
+        return FiveDigits(r.showDay) + ' ' + (r.kind == RowKind::kPreview ? CodeText(r) : "day") +
+               ' ' + text;
     };
     std::multiset<std::string> expected;
     std::multiset<std::string> got;

@@ -5,14 +5,11 @@
 #include "scoped_time_zone.h"
 #include "store/day_number.h"
 #include "store/reminder_store.h"
-#include "tests/common/record_lines.h"
+#include "tests/common/data_line.h"
 #include "tests/core/temp_folder.h"
 
 namespace vestrino {
 
-void PrintTo(const Record& r, std::ostream* os) {
-    *os << '[' << r.showDay << '|' << r.code << '|' << r.text << ']';
-}
 void PrintTo(const ImportCounts& c, std::ostream* os) {
     *os << "added " << c.eventsAdded << " events, " << c.linesAdded << " lines; noDate " << c.noDate
         << " beforeToday " << c.beforeToday << " afterRange " << c.afterRange << " duplicate "
@@ -20,6 +17,8 @@ void PrintTo(const ImportCounts& c, std::ostream* os) {
 }
 
 namespace {
+
+using testing::RowOfFields;
 
 using testing::FileLine;
 using testing::Join;
@@ -77,49 +76,46 @@ TEST_F(CalendarImport, EventsBecomeLines) {
     const ImportCase cases[] = {
         {"all-day event: a lone line",
          Event("DTSTART;VALUE=DATE:20270310\r\nSUMMARY:Dentist\r\n"),
-         {{D(2027, 3, 10), "0", "Dentist" + tab, {}}},
+         {RowOfFields(D(2027, 3, 10), "0", "Dentist" + tab)},
          {.eventsAdded = 1, .linesAdded = 1}},
         {"timed event across midnight in New York falls on one Berlin day",
          Event("DTSTART;TZID=America/New_York:20270309T233000\r\n"
                "DTEND;TZID=America/New_York:20270310T003000\r\nSUMMARY:Call Bob\r\n"),
-         {{D(2027, 3, 10), "0", "Call Bob" + tab, {}}},
+         {RowOfFields(D(2027, 3, 10), "0", "Call Bob" + tab)},
          {.eventsAdded = 1, .linesAdded = 1}},
         {"time zone the file describes itself",
          "BEGIN:VTIMEZONE\r\nTZID:Custom/Ten\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
          "TZOFFSETFROM:+1000\r\nTZOFFSETTO:+1000\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n" +
              Event("DTSTART;TZID=Custom/Ten:20270310T080000\r\nSUMMARY:Sydney call\r\n"),
-         {{D(2027, 3, 9), "0", "Sydney call" + tab, {}}},
+         {RowOfFields(D(2027, 3, 9), "0", "Sydney call" + tab)},
          {.eventsAdded = 1, .linesAdded = 1}},
         {"timed event across a Berlin midnight shows on both days",
          Event("DTSTART;TZID=Europe/Berlin:20270312T220000\r\n"
                "DTEND;TZID=Europe/Berlin:20270313T020000\r\nSUMMARY:Night shift\r\n"),
-         {{D(2027, 3, 12), "1", "Night shift", {}}, {D(2027, 3, 13), "1", "Night shift", {}}},
+         {RowOfFields(D(2027, 3, 12), "1", "Night shift"),
+          RowOfFields(D(2027, 3, 13), "1", "Night shift")},
          {.eventsAdded = 1, .linesAdded = 2}},
         {"all-day event of three days",
          Event("DTSTART;VALUE=DATE:20270401\r\nDTEND;VALUE=DATE:20270404\r\nSUMMARY:Trip\r\n"),
-         {{D(2027, 4, 1), "1", "Trip", {}},
-          {D(2027, 4, 2), "1", "Trip", {}},
-          {D(2027, 4, 3), "1", "Trip", {}}},
+         {RowOfFields(D(2027, 4, 1), "1", "Trip"), RowOfFields(D(2027, 4, 2), "1", "Trip"),
+          RowOfFields(D(2027, 4, 3), "1", "Trip")},
          {.eventsAdded = 1, .linesAdded = 3}},
         {"weekly with COUNT",
          Event("DTSTART;VALUE=DATE:20270302\r\nRRULE:FREQ=WEEKLY;COUNT=3\r\nSUMMARY:Gym\r\n"),
-         {{D(2027, 3, 2), "1", "Gym", {}},
-          {D(2027, 3, 9), "1", "Gym", {}},
-          {D(2027, 3, 16), "1", "Gym", {}}},
+         {RowOfFields(D(2027, 3, 2), "1", "Gym"), RowOfFields(D(2027, 3, 9), "1", "Gym"),
+          RowOfFields(D(2027, 3, 16), "1", "Gym")},
          {.eventsAdded = 1, .linesAdded = 3}},
         {"monthly on the 31st skips the shorter months",
          Event("DTSTART;VALUE=DATE:20270331\r\nRRULE:FREQ=MONTHLY;BYMONTHDAY=31;COUNT=4\r\n"
                "SUMMARY:Rent\r\n"),
-         {{D(2027, 3, 31), "1", "Rent", {}},
-          {D(2027, 5, 31), "1", "Rent", {}},
-          {D(2027, 7, 31), "1", "Rent", {}},
-          {D(2027, 8, 31), "1", "Rent", {}}},
+         {RowOfFields(D(2027, 3, 31), "1", "Rent"), RowOfFields(D(2027, 5, 31), "1", "Rent"),
+          RowOfFields(D(2027, 7, 31), "1", "Rent"), RowOfFields(D(2027, 8, 31), "1", "Rent")},
          {.eventsAdded = 1, .linesAdded = 4}},
         {"yearly on 29 February: leap years only, within the years asked",
          Event("DTSTART;VALUE=DATE:20280229\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Leap day\r\n"),
-         {{D(2028, 2, 29), "1", "Leap day", {}},
-          {D(2032, 2, 29), "1", "Leap day", {}},
-          {D(2036, 2, 29), "1", "Leap day", {}}},
+         {RowOfFields(D(2028, 2, 29), "1", "Leap day"),
+          RowOfFields(D(2032, 2, 29), "1", "Leap day"),
+          RowOfFields(D(2036, 2, 29), "1", "Leap day")},
          {.eventsAdded = 1, .linesAdded = 3},
          10},
         {"EXDATE of a date and of a time in the event's zone",
@@ -127,29 +123,26 @@ TEST_F(CalendarImport, EventsBecomeLines) {
                "EXDATE;VALUE=DATE:20270309\r\nSUMMARY:Choir\r\n") +
              Event("DTSTART;TZID=Europe/Paris:20270302T090000\r\nRRULE:FREQ=DAILY;COUNT=3\r\n"
                    "EXDATE;TZID=Europe/Paris:20270303T090000\r\nSUMMARY:Standup\r\n"),
-         {{D(2027, 3, 2), "1", "Choir", {}},
-          {D(2027, 3, 16), "1", "Choir", {}},
-          {D(2027, 3, 2), "1", "Standup", {}},
-          {D(2027, 3, 4), "1", "Standup", {}}},
+         {RowOfFields(D(2027, 3, 2), "1", "Choir"), RowOfFields(D(2027, 3, 16), "1", "Choir"),
+          RowOfFields(D(2027, 3, 2), "1", "Standup"), RowOfFields(D(2027, 3, 4), "1", "Standup")},
          {.eventsAdded = 2, .linesAdded = 4}},
         {"RDATE adds a day; a moved occurrence replaces its original",
          Event("DTSTART;VALUE=DATE:20270302\r\nRRULE:FREQ=WEEKLY;COUNT=2\r\n"
                "RDATE;VALUE=DATE:20270320\r\nSUMMARY:Piano\r\nUID:series\r\n") +
              Event("UID:series\r\nRECURRENCE-ID;VALUE=DATE:20270309\r\n"
                    "DTSTART;VALUE=DATE:20270311\r\nSUMMARY:Piano\r\n"),
-         {{D(2027, 3, 2), "1", "Piano", {}},
-          {D(2027, 3, 20), "1", "Piano", {}},
-          {D(2027, 3, 11), "1", "Piano", {}}},
+         {RowOfFields(D(2027, 3, 2), "1", "Piano"), RowOfFields(D(2027, 3, 20), "1", "Piano"),
+          RowOfFields(D(2027, 3, 11), "1", "Piano")},
          {.eventsAdded = 2, .linesAdded = 3}},
         {"display alarm two days ahead: two preview lines",
          Event("DTSTART;VALUE=DATE:20270320\r\nSUMMARY:Tax return\r\n" + Alarm("-P2D")),
-         {{D(2027, 3, 18), D(2027, 3, 20), "Tax return", {}},
-          {D(2027, 3, 19), D(2027, 3, 20), "Tax return", {}},
-          {D(2027, 3, 20), "1", "Tax return", {}}},
+         {RowOfFields(D(2027, 3, 18), D(2027, 3, 20), "Tax return"),
+          RowOfFields(D(2027, 3, 19), D(2027, 3, 20), "Tax return"),
+          RowOfFields(D(2027, 3, 20), "1", "Tax return")},
          {.eventsAdded = 1, .linesAdded = 3}},
         {"alarm 15 minutes ahead: no preview",
          Event("DTSTART:20270320T090000Z\r\nSUMMARY:Meeting\r\n" + Alarm("-PT15M")),
-         {{D(2027, 3, 20), "0", "Meeting" + tab, {}}},
+         {RowOfFields(D(2027, 3, 20), "0", "Meeting" + tab)},
          {.eventsAdded = 1, .linesAdded = 1}},
         {"previews stop at 30 and never fall before today",
          Event("DTSTART;VALUE=DATE:20270501\r\nSUMMARY:Far\r\n" + Alarm("-P45D")) +
@@ -169,22 +162,22 @@ TEST_F(CalendarImport, EventsBecomeLines) {
          Event("DTSTART;VALUE=DATE:20270310\r\nSUMMARY:Dentist\r\n") +
              Event("DTSTART;VALUE=DATE:20270311\r\nSUMMARY:Twice\r\n") +
              Event("DTSTART;VALUE=DATE:20270311\r\nSUMMARY:Twice\r\n"),
-         {{D(2027, 3, 11), "0", "Twice" + tab, {}}},
+         {RowOfFields(D(2027, 3, 11), "0", "Twice" + tab)},
          {.eventsAdded = 1, .linesAdded = 1, .duplicate = 2},
          kDefaultImportYears,
-         {{D(2027, 3, 10), "0", "Dentist" + tab, {}}}},
+         {RowOfFields(D(2027, 3, 10), "0", "Dentist" + tab)}},
         {"one-line events sharing a text are not lone lines",
          Event("DTSTART;VALUE=DATE:20270305\r\nSUMMARY:Dentist\r\n") +
              Event("DTSTART;VALUE=DATE:20270405\r\nSUMMARY:Dentist\r\n"),
-         {{D(2027, 3, 5), "1", "Dentist", {}}, {D(2027, 4, 5), "1", "Dentist", {}}},
+         {RowOfFields(D(2027, 3, 5), "1", "Dentist"), RowOfFields(D(2027, 4, 5), "1", "Dentist")},
          {.eventsAdded = 2, .linesAdded = 2}},
         {"texts: escapes undone, equivalents taken, the rest refused",
          Event("DTSTART;VALUE=DATE:20270310\r\nSUMMARY:Caf\xc3\xa9\\, 3\xe2\x80\x91"
                "4 pm\r\n") +
              Event("DTSTART;VALUE=DATE:20270311\r\nSUMMARY:Party \xf0\x9f\x8e\x89\r\n") +
              Event("DTSTART;VALUE=DATE:20270312\r\n"),
-         {{D(2027, 3, 10), "0", "Caf\xe9, 3-4 pm" + tab, {}},
-          {D(2027, 3, 12), "0", "(no title)" + tab, {}}},
+         {RowOfFields(D(2027, 3, 10), "0", "Caf\xe9, 3-4 pm" + tab),
+          RowOfFields(D(2027, 3, 12), "0", "(no title)" + tab)},
          {.eventsAdded = 2, .linesAdded = 2, .notStorable = 1}},
         {"no start, and cancelled",
          Event("SUMMARY:Someday\r\n") +
@@ -201,8 +194,8 @@ TEST_F(CalendarImport, EventsBecomeLines) {
             EXPECT_EQ(plan.lines, c.lines);
         }
         for (const Record& line : plan.lines) {
-            EXPECT_GE(std::stoi(line.showDay), kToday);
-            EXPECT_TRUE(ReminderStore::FormatLine(line).find('\n') == std::string::npos);
+            EXPECT_GE(line.showDay, kToday);
+            EXPECT_TRUE(FormatDataLine(line).find('\n') == std::string::npos);
         }
     }
 }
@@ -222,7 +215,7 @@ TEST_F(CalendarImport, FilesThatAreNoCalendar) {
 
 TEST_F(CalendarImport, FileGoesThroughTheStoreWhole) {
     TempFolder folder;
-    const std::string before = Join({FileLine({D(2027, 3, 10), "0", "Dentist\t", {}})});
+    const std::string before = Join({FileLine(RowOfFields(D(2027, 3, 10), "0", "Dentist\t"))});
     folder.Write("vestrino.dat", before);
     folder.Write("cal.ics",
                  Calendar(Event("DTSTART;VALUE=DATE:20270302\r\nRRULE:FREQ=WEEKLY;COUNT=2\r\n"
@@ -245,10 +238,10 @@ TEST_F(CalendarImport, FileGoesThroughTheStoreWhole) {
     EXPECT_EQ(done.message,
               "Added 1 event as 2 lines.\nSkipped 1 event:\n  1 already in the reminders");
     // Sorted into the file like any new reminder, and loaded.
-    EXPECT_EQ(
-        folder.Read("vestrino.dat"),
-        Join({FileLine({D(2027, 3, 2), "1", "Gym", {}}), FileLine({D(2027, 3, 9), "1", "Gym", {}}),
-              FileLine({D(2027, 3, 10), "0", "Dentist\t", {}})}));
+    EXPECT_EQ(folder.Read("vestrino.dat"),
+              Join({FileLine(RowOfFields(D(2027, 3, 2), "1", "Gym")),
+                    FileLine(RowOfFields(D(2027, 3, 9), "1", "Gym")),
+                    FileLine(RowOfFields(D(2027, 3, 10), "0", "Dentist\t"))}));
     EXPECT_EQ(store.recordCount(), 3);
 
     // Importing the same file again adds nothing.
@@ -262,8 +255,8 @@ TEST_F(CalendarImport, RefusedWholeWhenTheFileWouldPassItsLineLimit) {
     TempFolder folder;
     std::vector<std::string> lines;
     for (int i = 0; i < kMaxRecords - 5; ++i)
-        lines.push_back(
-            FileLine({FiveDigits(kToday - 1 - i / 50), "1", "Old " + std::to_string(i), {}}));
+        lines.push_back(FileLine(
+            RowOfFields(FiveDigits(kToday - 1 - i / 50), "1", "Old " + std::to_string(i))));
     const std::string before = Join(lines);
     folder.Write("vestrino.dat", before);
     folder.Write("cal.ics", Calendar(Event("DTSTART;VALUE=DATE:20270302\r\n"

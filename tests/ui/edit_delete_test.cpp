@@ -87,8 +87,7 @@ class EditWindow : public ::testing::Test {
         const ReminderTable& table = startup->state().store.table();
         int row = 0;
         for (size_t i = 0; i < table.size() && row == 0; ++i)
-            if (table[i].showDay == FiveDigits(day) && table[i].text == text)
-                row = static_cast<int>(i) + 1;
+            if (table[i].showDay == day && table[i].text == text) row = static_cast<int>(i) + 1;
         ASSERT_NE(row, 0) << text;
         cal->browser->browserBar->setValue(row);
         ASSERT_EQ(startup->state().selection.CurrentRecord, row);

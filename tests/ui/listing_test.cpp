@@ -150,7 +150,7 @@ TEST_P(BrowserLine, ShowsTheDateLineAndTheTextOfTheRow) {
     cal->browser->browserBar->setValue(c.row);
     cal->browser->ShowRow();
 
-    const int showDay = std::stoi(state->store.table()[static_cast<size_t>(c.row - 1)].showDay);
+    const int showDay = state->store.table()[static_cast<size_t>(c.row - 1)].showDay;
     const QString expected = c.announced == 0
                                  ? Full(showDay) + " " + c.shown
                                  : QString::fromLatin1(c.shown) + ": Preview - " +
