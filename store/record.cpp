@@ -4,7 +4,6 @@
 #include <ostream>
 #include <utility>
 
-
 namespace vestrino {
 
 struct SharedBytes::Block {

@@ -199,8 +199,7 @@ TEST(SortedFileDays, TheSearchByDayFindsTheLinesThePopupLists) {
         const DueLines listed = LoadDueLines(store, kToday, since);
         std::string expected;
         for (const DueEntry& entry : listed.due)
-            expected +=
-                DataLine(std::stoi(entry.record.showDay), entry.record.code, entry.record.text);
+            expected += testing::FileLine(entry.record) + "\r\n";
         EXPECT_EQ(found, expected);
     }
 }
