@@ -599,6 +599,40 @@ std::string Plural(int n, const char* one, const char* many) {
     return std::to_string(n) + ' ' + (n == 1 ? one : many);
 }
 
+// Plans each event as soon as it is read, while it is still in the cache; possible while
+// every time zone the file describes comes before the first event and no event replaces an
+// occurrence of another (RECURRENCE-ID). Otherwise nothing: the whole file must be read first.
+std::optional<ImportPlan> PlanWhileReading(std::string_view text, const ReminderTable& existing,
+                                           const Window& window) {
+    CalendarFile file;  // its calendar keeps the time zones, where Zones finds them
+    Zones zones(file.calendar);
+    Importer importer(existing, window);
+    importer.plan.isCalendar = true;
+    importer.Reserve(text.size() / 256);  // an event takes some 250 bytes
+    const Exclusions none;
+    bool eventsBegun = false;
+    bool wholeFileFirst = false;
+    const ReadEnd end = ReadCalendarComponents(text, file, [&](Component& child) {
+        if (SameName(child.name, "VTIMEZONE")) {
+            wholeFileFirst = eventsBegun;
+            file.calendar.children.push_back(std::move(child));
+            child = Component();
+            return !wholeFileFirst;
+        }
+        if (!SameName(child.name, "VEVENT")) return true;
+        const EventFields event(child);
+        wholeFileFirst = event.recurrenceId != nullptr;
+        if (wholeFileFirst) return false;
+        eventsBegun = true;
+        importer.Event(event, zones, none);
+        return true;
+    });
+    if (end == ReadEnd::kStopped) return std::nullopt;
+    if (end == ReadEnd::kBroken) return ImportPlan();
+    importer.MarkLoneLines();
+    return std::move(importer.plan);
+}
+
 }  // namespace
 
 ImportPlan PlanImport(std::string_view icsBytes, const ReminderTable& existing, int today,
@@ -607,11 +641,15 @@ ImportPlan PlanImport(std::string_view icsBytes, const ReminderTable& existing, 
     // Calendars are UTF-8; a file from an older program may be in Windows-1252.
     std::string converted;
     if (!IsUtf8(icsBytes)) converted = Cp1252ToUtf8(icsBytes);
-    const std::unique_ptr<CalendarFile> file =
-        ReadCalendarFile(converted.empty() ? icsBytes : std::string_view(converted));
+    const std::string_view text = converted.empty() ? icsBytes : std::string_view(converted);
+    icalerror_set_errors_are_fatal(0);
+    const Window window{today, LastDayOf(today, years)};
+    if (std::optional<ImportPlan> plan = PlanWhileReading(text, existing, window))
+        return std::move(*plan);
+
+    const std::unique_ptr<CalendarFile> file = ReadCalendarFile(text);
     if (!file) return {};
     const Component& calendar = file->calendar;
-    icalerror_set_errors_are_fatal(0);
     Zones zones(calendar);
 
     std::vector<EventFields> events;
@@ -628,7 +666,7 @@ ImportPlan PlanImport(std::string_view icsBytes, const ReminderTable& existing, 
         overrides[event.Uid()].Add(TimeOf(*event.recurrenceId, zones), eventStart.zone);
     }
 
-    Importer importer(existing, {today, LastDayOf(today, years)});
+    Importer importer(existing, window);
     importer.plan.isCalendar = true;
     const Exclusions none;
     importer.Reserve(events.size());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 
 namespace vestrino {
 namespace {
@@ -136,44 +137,61 @@ std::vector<const Property*> Component::All(std::string_view propertyName) const
     return found;
 }
 
-std::unique_ptr<CalendarFile> ReadCalendarFile(std::string_view text) {
-    auto result = std::make_unique<CalendarFile>();
-    CalendarFile& file = *result;
+ReadEnd ReadCalendarComponents(std::string_view text, CalendarFile& file,
+                               const std::function<bool(Component&)>& each) {
+    Component& calendar = file.calendar;
     LineReader lines(text, file.joined);
+    Component child;  // the calendar's child being read
     // Components open at this point, innermost last; the calendar is the first.
     std::vector<Component*> open;
     std::vector<size_t> starts;
-    bool done = false;
     std::string_view line;
     size_t lineStart = 0;
-    while (!done && lines.Next(line, lineStart)) {
+    while (lines.Next(line, lineStart)) {
         if (line.empty()) continue;
         if (StartsWithName(line, "BEGIN:")) {
             const std::string_view name = line.substr(6);
             if (open.empty()) {
-                if (!SameName(name, "VCALENDAR")) return nullptr;
-                file.calendar.name = name;
-                open.push_back(&file.calendar);
+                if (!SameName(name, "VCALENDAR")) return ReadEnd::kBroken;
+                calendar.name = name;
+                open.push_back(&calendar);
+            } else if (open.size() == 1) {
+                child.name = name;
+                child.properties.clear();
+                child.children.clear();
+                open.push_back(&child);
             } else {
                 open.back()->children.push_back({name, {}, {}, {}});
                 open.push_back(&open.back()->children.back());
-                open.back()->properties.reserve(8);  // an event's usual few, at once
             }
+            open.back()->properties.reserve(8);  // an event's usual few, at once
             starts.push_back(lineStart);
         } else if (StartsWithName(line, "END:")) {
-            if (open.empty() || !SameName(line.substr(4), open.back()->name)) return nullptr;
+            if (open.empty() || !SameName(line.substr(4), open.back()->name))
+                return ReadEnd::kBroken;
             open.back()->text = text.substr(starts.back(), lines.position() - starts.back());
             open.pop_back();
             starts.pop_back();
-            done = open.empty();
+            if (open.empty()) return ReadEnd::kComplete;
+            if (open.size() == 1 && !each(child)) return ReadEnd::kStopped;
         } else if (!open.empty()) {
             open.back()->properties.push_back(ParseLine(line));
         } else {
-            return nullptr;  // text before the calendar begins
+            return ReadEnd::kBroken;  // text before the calendar begins
         }
     }
-    if (!done) return nullptr;
-    return result;
+    return ReadEnd::kBroken;  // cut short
+}
+
+std::unique_ptr<CalendarFile> ReadCalendarFile(std::string_view text) {
+    auto file = std::make_unique<CalendarFile>();
+    const ReadEnd end = ReadCalendarComponents(text, *file, [&file](Component& child) {
+        file->calendar.children.push_back(std::move(child));
+        child = Component();
+        return true;
+    });
+    if (end != ReadEnd::kComplete) return nullptr;
+    return file;
 }
 
 std::string UnescapeText(std::string_view value) {

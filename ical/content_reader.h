@@ -4,6 +4,7 @@
 // is left to the calendar library.
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +43,19 @@ struct CalendarFile {
 // The file's first VCALENDAR; null when the text holds none, or one that is cut short (a
 // BEGIN without its END). The result holds views into `text`, which must outlive it.
 std::unique_ptr<CalendarFile> ReadCalendarFile(std::string_view text);
+
+enum class ReadEnd {
+    kComplete,  // the whole VCALENDAR was read
+    kBroken,    // the text holds no VCALENDAR, or one cut short
+    kStopped,   // `each` asked to stop
+};
+
+// Reads the calendar as ReadCalendarFile does, but hands each component of the VCALENDAR
+// (with the components inside it) to `each` as soon as its END is read, instead of keeping it
+// in file.calendar; `each` may move it away, and returns false to stop reading. The calendar's
+// own properties and the joined lines go into `file`.
+ReadEnd ReadCalendarComponents(std::string_view text, CalendarFile& file,
+                               const std::function<bool(Component&)>& each);
 
 // A TEXT value with its escapes undone (\\ \; \, \n \N).
 std::string UnescapeText(std::string_view value);

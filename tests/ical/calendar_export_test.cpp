@@ -222,10 +222,20 @@ TEST(CalendarExport, GeneratedFileImportedAgainComesBackLineForLine) {
         table.push_back(lone ? MakeRecord(day, RowKind::kLoneDay, text + kLoneMark)
                              : OccurrenceRow(day, text));
     }
-    const ImportPlan plan = PlanImport(ExportCalendar(table, kStamp).text, {}, first, 5);
+    std::string text = ExportCalendar(table, kStamp).text;
+    const ImportPlan plan = PlanImport(text, {}, first, 5);
     ASSERT_TRUE(plan.isCalendar);
     EXPECT_EQ(LineKeys(plan.lines), LineKeys(table));
     EXPECT_EQ(plan.counts.skipped(), 0);
+
+    // With an event that moves a past occurrence the file is read whole before any event is
+    // planned: the same lines in the same order.
+    text.insert(text.size() - std::string("END:VCALENDAR\r\n").size(),
+                "BEGIN:VEVENT\r\nUID:x\r\nRECURRENCE-ID;VALUE=DATE:20200101\r\n"
+                "DTSTART;VALUE=DATE:20200101\r\nSUMMARY:Old\r\nEND:VEVENT\r\n");
+    const ImportPlan whole = PlanImport(text, {}, first, 5);
+    EXPECT_EQ(whole.lines, plan.lines);
+    EXPECT_EQ(whole.counts.beforeToday, 1);
 }
 
 TEST(CalendarExport, WrittenWholeToTheFileNamed) {

@@ -191,11 +191,22 @@ TEST_F(CalendarImport, EventsBecomeLines) {
          {},
          {.noDate = 1, .cancelled = 1}},
     };
+    // An event that only moves a past occurrence makes the import read the whole file before
+    // planning any event; it must plan the same as reading event by event.
+    const std::string pastMove = Event(
+        "UID:elsewhere\r\nRECURRENCE-ID;VALUE=DATE:20200101\r\nDTSTART;VALUE=DATE:20200102\r\n"
+        "SUMMARY:Old\r\n");
     for (const ImportCase& c : cases) {
         SCOPED_TRACE(c.name);
         const ImportPlan plan = PlanImport(Calendar(c.events), c.existing, kToday, c.years);
         EXPECT_TRUE(plan.isCalendar);
         EXPECT_EQ(plan.counts, c.counts);
+        const ImportPlan whole =
+            PlanImport(Calendar(c.events + pastMove), c.existing, kToday, c.years);
+        EXPECT_EQ(whole.lines, plan.lines);
+        ImportCounts wholeCounts = whole.counts;
+        --wholeCounts.beforeToday;
+        EXPECT_EQ(wholeCounts, plan.counts);
         if (!c.lines.empty() || c.counts.linesAdded == 0) {
             EXPECT_EQ(plan.lines, c.lines);
         }
