@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <unordered_map>
 
 #include "ical/content_reader.h"
 #include "ical/storable_text.h"
@@ -413,6 +412,56 @@ class LineKeySet {
     size_t used_ = 0;
 };
 
+// Texts by their bytes, each with its number, in one array found by hash and the places
+// after it. The views stay valid: they are into bytes the rows share.
+class TextNumbers {
+  public:
+    void Reserve(size_t texts) {
+        if (texts * 2 > slots_.size()) Rehash(texts * 2);
+    }
+    // The number of `text`; -1 when it has none.
+    int Find(std::string_view text) const {
+        if (slots_.empty()) return -1;
+        return slots_[Place(text, Hash(text))].id;
+    }
+    // Numbers `text` with `id` unless it has a number already; returns its number.
+    int Add(std::string_view text, int id) {
+        if ((count_ + 1) * 2 > slots_.size()) Rehash(std::max<size_t>(64, slots_.size() * 2));
+        const size_t hash = Hash(text);
+        Slot& slot = slots_[Place(text, hash)];
+        if (slot.id >= 0) return slot.id;
+        slot = {text, hash, id};
+        ++count_;
+        return id;
+    }
+
+  private:
+    struct Slot {
+        std::string_view text;
+        size_t hash = 0;
+        int id = -1;  // -1: an empty place
+    };
+    static size_t Hash(std::string_view text) { return std::hash<std::string_view>{}(text); }
+    size_t Place(std::string_view text, size_t hash) const {
+        const size_t mask = slots_.size() - 1;
+        size_t i = hash & mask;
+        while (slots_[i].id >= 0 && !(slots_[i].hash == hash && slots_[i].text == text))
+            i = (i + 1) & mask;
+        return i;
+    }
+    void Rehash(size_t wanted) {
+        size_t size = 64;
+        while (size < wanted) size *= 2;
+        std::vector<Slot> old(size);
+        old.swap(slots_);
+        for (const Slot& slot : old)
+            if (slot.id >= 0) slots_[Place(slot.text, slot.hash)] = slot;
+    }
+
+    std::vector<Slot> slots_;  // a power of two of places, at most half used
+    size_t count_ = 0;
+};
+
 // The lines in the file and those planned so far: occurrences by day and text, previews by
 // their day, the day they announce and text, and how many lines each text has. Texts are
 // numbered once, so that a line is looked up by numbers alone.
@@ -434,7 +483,7 @@ class KnownLines {
     }
     // The number of `text`, numbered now if no line had it.
     int TextId(const std::string& text) {
-        if (const auto found = texts_.find(text); found != texts_.end()) return found->second;
+        if (const int id = texts_.Find(text); id >= 0) return id;
         return IdOf(RowText(text));
     }
     // The text of a number, whose bytes every line with it shares.
@@ -447,7 +496,7 @@ class KnownLines {
         return previews_.Insert(PreviewKey(show, announced, id));
     }
     void Reserve(size_t lines) {
-        texts_.reserve(lines);
+        texts_.Reserve(lines);
         occurrences_.Reserve(lines);
         previews_.Reserve(lines);
     }
@@ -457,20 +506,20 @@ class KnownLines {
   private:
     int IdOf(const RowText& text) {
         // The key views the text's shared bytes, which stay where they are.
-        const auto [place, added] =
-            texts_.try_emplace(text.view(), static_cast<int>(textOf_.size()));
-        if (added) {
+        const int next = static_cast<int>(textOf_.size());
+        const int id = texts_.Add(text.view(), next);
+        if (id == next) {
             textOf_.push_back(text);
             lineCounts_.push_back(0);
         }
-        return place->second;
+        return id;
     }
     static LineKey OccurrenceKey(int day, int id) { return {day, 0, id}; }
     static LineKey PreviewKey(int show, int announced, int id) { return {show, announced, id}; }
 
-    std::unordered_map<std::string_view, int> texts_;  // into the bytes of textOf_
-    std::vector<RowText> textOf_;                      // by text number
-    std::vector<size_t> lineCounts_;                   // by text number
+    TextNumbers texts_;               // into the bytes of textOf_
+    std::vector<RowText> textOf_;     // by text number
+    std::vector<size_t> lineCounts_;  // by text number
     LineKeySet occurrences_;
     LineKeySet previews_;
 };
@@ -608,7 +657,7 @@ std::optional<ImportPlan> PlanWhileReading(std::string_view text, const Reminder
     Zones zones(file.calendar);
     Importer importer(existing, window);
     importer.plan.isCalendar = true;
-    importer.Reserve(text.size() / 256);  // an event takes some 250 bytes
+    importer.Reserve(text.size() / 128);  // an event takes at least some 200 bytes
     const Exclusions none;
     bool eventsBegun = false;
     bool wholeFileFirst = false;
