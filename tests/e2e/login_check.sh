@@ -12,6 +12,8 @@ new_data_folder
 trace="$(mktemp -d)"
 trap 'rm -rf "$data" "$trace"' EXIT
 export VESTRINO_DATA="$data"
+# In sanitizer builds libfaketime is preloaded ahead of the sanitizer runtime.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 write_ini 39155 39155 0 3 0
 printf ' 39150    1   Long ago\r\n 39160    1   Later\r\n' > vestrino.dat
 cp vestrino.dat data.before
