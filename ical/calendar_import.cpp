@@ -359,63 +359,71 @@ Record PlannedRow(int showDay, RowKind kind, const RowText& text, int announcedD
 struct LineKey {
     int show = 0;
     int announced = 0;  // 0 for an occurrence
-    int id = -1;        // -1: an empty place in the set
-    bool operator==(const LineKey&) const = default;
+    int id = 0;
 };
 
-// Line keys in one array, found by their hash and the places after it: a look-up allocates
-// nothing and mostly reads one place.
+// Line keys packed in eight bytes each, in one array found by hash and the places after it:
+// a look-up allocates nothing and mostly reads one place. Keys of days the file cannot hold
+// match no planned line and are left out.
 class LineKeySet {
   public:
     void Reserve(size_t keys) {
         if (keys * 2 > slots_.size()) Rehash(keys * 2);
     }
     bool Contains(const LineKey& key) const {
-        if (slots_.empty()) return false;
-        return slots_[Find(key)] == key;
+        const std::uint64_t packed = Pack(key);
+        if (slots_.empty() || packed == kEmpty) return false;
+        return slots_[Find(packed)] == packed;
     }
-    // False when the key was there already.
+    // False when the key was there already (or is left out).
     bool Insert(const LineKey& key) {
+        const std::uint64_t packed = Pack(key);
+        if (packed == kEmpty) return false;
         if ((used_ + 1) * 2 > slots_.size()) Rehash(std::max<size_t>(64, slots_.size() * 2));
-        LineKey& slot = slots_[Find(key)];
-        if (slot == key) return false;
-        slot = key;
+        std::uint64_t& slot = slots_[Find(packed)];
+        if (slot == packed) return false;
+        slot = packed;
         ++used_;
         return true;
     }
 
   private:
-    static size_t Hash(const LineKey& k) {
-        std::uint64_t h = static_cast<std::uint32_t>(k.show);
-        h = h * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint32_t>(k.announced);
-        h = h * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint32_t>(k.id);
-        h *= 0x9E3779B97F4A7C15ull;
-        return static_cast<size_t>(h ^ (h >> 32));
+    static constexpr std::uint64_t kEmpty = ~0ull;  // no key packs to this: days stop at 99999
+    static std::uint64_t Pack(const LineKey& k) {
+        const auto fits = [](int day) { return day >= 0 && day <= kLastFileDay; };
+        if (!fits(k.show) || !fits(k.announced) || k.id < 0) return kEmpty;
+        return static_cast<std::uint64_t>(k.show) | static_cast<std::uint64_t>(k.announced) << 17 |
+               static_cast<std::uint64_t>(k.id) << 34;
     }
-    // The place of `key`, or the empty place where it would go.
-    size_t Find(const LineKey& key) const {
+    static size_t Hash(std::uint64_t packed) {
+        packed *= 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(packed ^ (packed >> 29));
+    }
+    // The place of `packed`, or the empty place where it would go.
+    size_t Find(std::uint64_t packed) const {
         const size_t mask = slots_.size() - 1;
-        size_t i = Hash(key) & mask;
-        while (slots_[i].id != -1 && !(slots_[i] == key)) i = (i + 1) & mask;
+        size_t i = Hash(packed) & mask;
+        while (slots_[i] != kEmpty && slots_[i] != packed) i = (i + 1) & mask;
         return i;
     }
     void Rehash(size_t wanted) {
         size_t size = 64;
         while (size < wanted) size *= 2;
-        std::vector<LineKey> old(size);
+        std::vector<std::uint64_t> old(size, kEmpty);
         old.swap(slots_);
-        for (const LineKey& key : old)
-            if (key.id != -1) slots_[Find(key)] = key;
+        for (const std::uint64_t packed : old)
+            if (packed != kEmpty) slots_[Find(packed)] = packed;
     }
 
-    std::vector<LineKey> slots_;  // a power of two of places, at most half used
+    std::vector<std::uint64_t> slots_;  // a power of two of places, at most half used
     size_t used_ = 0;
 };
 
-// Texts by their bytes, each with its number, in one array found by hash and the places
-// after it. The views stay valid: they are into bytes the rows share.
+// Texts by their bytes, each with its number, in one array of hashes and numbers found by
+// hash and the places after it; the texts themselves are those of `texts` (by number).
 class TextNumbers {
   public:
+    explicit TextNumbers(const std::vector<RowText>& texts) : texts_(texts) {}
     void Reserve(size_t texts) {
         if (texts * 2 > slots_.size()) Rehash(texts * 2);
     }
@@ -424,28 +432,31 @@ class TextNumbers {
         if (slots_.empty()) return -1;
         return slots_[Place(text, Hash(text))].id;
     }
-    // Numbers `text` with `id` unless it has a number already; returns its number.
+    // Numbers `text` with `id` (the number its text will have in `texts`) unless it has a
+    // number already; returns its number.
     int Add(std::string_view text, int id) {
         if ((count_ + 1) * 2 > slots_.size()) Rehash(std::max<size_t>(64, slots_.size() * 2));
-        const size_t hash = Hash(text);
+        const std::uint32_t hash = Hash(text);
         Slot& slot = slots_[Place(text, hash)];
         if (slot.id >= 0) return slot.id;
-        slot = {text, hash, id};
+        slot = {hash, id};
         ++count_;
         return id;
     }
 
   private:
     struct Slot {
-        std::string_view text;
-        size_t hash = 0;
+        std::uint32_t hash = 0;
         int id = -1;  // -1: an empty place
     };
-    static size_t Hash(std::string_view text) { return std::hash<std::string_view>{}(text); }
-    size_t Place(std::string_view text, size_t hash) const {
+    static std::uint32_t Hash(std::string_view text) {
+        return static_cast<std::uint32_t>(std::hash<std::string_view>{}(text));
+    }
+    size_t Place(std::string_view text, std::uint32_t hash) const {
         const size_t mask = slots_.size() - 1;
         size_t i = hash & mask;
-        while (slots_[i].id >= 0 && !(slots_[i].hash == hash && slots_[i].text == text))
+        while (slots_[i].id >= 0 &&
+               !(slots_[i].hash == hash && texts_[static_cast<size_t>(slots_[i].id)] == text))
             i = (i + 1) & mask;
         return i;
     }
@@ -454,10 +465,16 @@ class TextNumbers {
         while (size < wanted) size *= 2;
         std::vector<Slot> old(size);
         old.swap(slots_);
-        for (const Slot& slot : old)
-            if (slot.id >= 0) slots_[Place(slot.text, slot.hash)] = slot;
+        const size_t mask = slots_.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.id < 0) continue;
+            size_t i = slot.hash & mask;  // the numbers are all different: the first free place
+            while (slots_[i].id >= 0) i = (i + 1) & mask;
+            slots_[i] = slot;
+        }
     }
 
+    const std::vector<RowText>& texts_;
     std::vector<Slot> slots_;  // a power of two of places, at most half used
     size_t count_ = 0;
 };
@@ -517,8 +534,8 @@ class KnownLines {
     static LineKey OccurrenceKey(int day, int id) { return {day, 0, id}; }
     static LineKey PreviewKey(int show, int announced, int id) { return {show, announced, id}; }
 
-    TextNumbers texts_;               // into the bytes of textOf_
     std::vector<RowText> textOf_;     // by text number
+    TextNumbers texts_{textOf_};      // numbers of the texts in textOf_
     std::vector<size_t> lineCounts_;  // by text number
     LineKeySet occurrences_;
     LineKeySet previews_;
