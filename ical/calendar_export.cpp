@@ -45,7 +45,8 @@ std::uint64_t Fnv1a(std::string_view bytes, std::uint64_t hash = 146959810393466
 
 struct OccurrenceHash {
     size_t operator()(const Occurrence& o) const {
-        return static_cast<size_t>(Fnv1a(o.text) ^ static_cast<std::uint64_t>(o.day));
+        return std::hash<std::string_view>{}(o.text) ^
+               static_cast<size_t>(static_cast<std::uint64_t>(o.day) * 0x9E3779B97F4A7C15ull);
     }
 };
 
@@ -89,53 +90,59 @@ struct Previews {
 };
 
 // What is known of each occurrence (day and text): the previews announcing it and how often
-// it was written. One array, looked up by hash and the places after it, so that a look-up
-// allocates nothing.
+// it was written. The entries lie in the order they were first met (the rows come in date
+// order, so neighbours are near); a small array of their places is looked up by hash and the
+// places after it, so that a look-up allocates nothing.
 class OccurrenceTable {
   public:
     struct Entry {
         Occurrence key;
         size_t hash = 0;
-        bool used = false;  // the place holds an occurrence
         Previews previews;
         int written = 0;
     };
 
-    explicit OccurrenceTable(size_t expected) { Resize(expected * 2); }
-
-    Entry& operator[](const Occurrence& o) {
-        if ((count_ + 1) * 2 > slots_.size()) Resize(slots_.size() * 2);
-        const size_t hash = OccurrenceHash{}(o);
-        Entry& e = slots_[Find(o, hash)];
-        if (!e.used) {
-            e.key = o;
-            e.hash = hash;
-            e.used = true;
-            ++count_;
-        }
-        return e;
+    explicit OccurrenceTable(size_t expected) {
+        entries_.reserve(expected);
+        Resize(expected * 2);
     }
-    const std::vector<Entry>& entries() const { return slots_; }  // unused places included
+
+    // The entry of `o`, made now if it had none; valid until the next entry is made.
+    Entry& operator[](const Occurrence& o) {
+        const size_t hash = OccurrenceHash{}(o);
+        const size_t place = Find(o, hash);
+        if (places_[place] != kNone) return entries_[places_[place]];
+        places_[place] = static_cast<std::uint32_t>(entries_.size());
+        entries_.push_back({o, hash, {}, 0});
+        if (entries_.size() * 2 > places_.size()) Resize(places_.size() * 2);
+        return entries_.back();
+    }
+    const std::vector<Entry>& entries() const { return entries_; }
 
   private:
+    static constexpr std::uint32_t kNone = ~0u;
     size_t Find(const Occurrence& o, size_t hash) const {
-        const size_t mask = slots_.size() - 1;
+        const size_t mask = places_.size() - 1;
         size_t i = hash & mask;
-        while (slots_[i].used && !(slots_[i].hash == hash && slots_[i].key == o))
+        while (places_[i] != kNone &&
+               !(entries_[places_[i]].hash == hash && entries_[places_[i]].key == o))
             i = (i + 1) & mask;
         return i;
     }
     void Resize(size_t wanted) {
         size_t size = 64;
         while (size < wanted) size *= 2;
-        std::vector<Entry> old(size);
-        old.swap(slots_);
-        for (Entry& e : old)
-            if (e.used) slots_[Find(e.key, e.hash)] = e;
+        places_.assign(size, kNone);
+        const size_t mask = size - 1;
+        for (size_t e = 0; e < entries_.size(); ++e) {
+            size_t i = entries_[e].hash & mask;  // the entries are all different
+            while (places_[i] != kNone) i = (i + 1) & mask;
+            places_[i] = static_cast<std::uint32_t>(e);
+        }
     }
 
-    std::vector<Entry> slots_;  // a power of two of places, at most half used
-    size_t count_ = 0;
+    std::vector<Entry> entries_;
+    std::vector<std::uint32_t> places_;  // a power of two of places, at most half used
 };
 
 bool IsAscii(std::string_view text) {
@@ -238,7 +245,7 @@ CalendarExport ExportCalendar(const ReminderTable& rows, std::string_view stamp)
     }
     w.Line("END:VCALENDAR");
     for (const OccurrenceTable::Entry& e : occurrences.entries())
-        if (e.used && !e.previews.used) counts.unmatchedPreviews += e.previews.lines;
+        if (!e.previews.used) counts.unmatchedPreviews += e.previews.lines;
     return result;
 }
 
