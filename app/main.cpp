@@ -10,6 +10,7 @@
 #include "platform/desktop_entry.h"
 #include "platform/services.h"
 #include "platform/system.h"
+#include "platform/system/program_files.h"
 #include "popup/ui/popup_window.h"
 
 namespace {
@@ -42,7 +43,10 @@ int RunWithoutWindow(int argc, char** argv, const vestrino::CommandLine& line) {
         // The entry names the data folder only when it is not the one found by default.
         const QString folder = vestrino::ChooseDataFolder(FolderOption(line));
         const QString usual = vestrino::ChooseDataFolder(QDir::home().filePath("Vestrino"));
-        done = vestrino::InstallLoginStart(QCoreApplication::applicationFilePath(),
+        // The entry starts the launcher, which answers most logins without the windows.
+        const std::string launcher = vestrino::FindLauncher(
+            QCoreApplication::applicationFilePath().toLocal8Bit().toStdString());
+        done = vestrino::InstallLoginStart(QString::fromLocal8Bit(launcher),
                                            folder == usual ? QString() : folder, error);
     } else {
         done = vestrino::RemoveLoginStart(error);

@@ -4,13 +4,14 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "app/after_first_paint.h"
 #include "app/program_state.h"
 #include "appearance/colours_in_effect.h"
 #include "calendar/ui/main_window.h"
 #include "help/ui/help_key.h"
-#include "platform/instance_lock.h"
 #include "platform/running_copy.h"
 #include "platform/services.h"
+#include "platform/system/instance_lock.h"
 #include "popup/ui/popup_window.h"
 #include "store/day_number.h"
 #include "store/settings_file.h"
@@ -27,7 +28,14 @@ bool IsReminderRun(const QStringList& arguments) {
 Startup::Startup(const QString& folder, Services& services)
     : folder_(folder), services_(services) {}
 
-Startup::~Startup() = default;
+Startup::~Startup() {
+    // A run that ends before its window was ever painted still leaves its backups.
+    FinishStartup();
+}
+
+void Startup::FinishStartup() {
+    if (backups_) backups_->RunNow();
+}
 
 // The main window is never shown in a pop-up run; the pop-up alone decides when it ends.
 bool Startup::RunPopup() {
@@ -99,9 +107,13 @@ bool Startup::Run(const QStringList& arguments) {
     cal_ = std::make_unique<MainWindow>(
         MainWindowState{state.folder, services_, state.store, state.settings, state.selection,
                         state.customCycle, state.appearance, state.today});
-    // The day's first start also keeps a dated copy; a failed save of either is said once.
-    if (!state.folderWarned && cal_->ReportWrite(state.store.BackupDataFile()))
-        cal_->ReportWrite(state.store.KeepDailyBackup(today));
+    // The backup, and the day's first start also keeps a dated copy; a failed save of either
+    // is said once. Both are written once the window is on screen, before any change.
+    if (!state.folderWarned)
+        backups_ = std::make_unique<AfterFirstPaint>(cal_.get(), [this, today] {
+            if (cal_->ReportWrite(state_->store.BackupDataFile()))
+                cal_->ReportWrite(state_->store.KeepDailyBackup(today));
+        });
     state.selection.SelectedCell = -1;
     state.selection.StartDay = DayNumber(date.year, date.month, date.day);
     cal_->ShowToday();

@@ -10,6 +10,7 @@
 
 namespace vestrino {
 
+class AfterFirstPaint;
 class MainWindow;
 class PopupWindow;
 class InstanceLock;
@@ -29,6 +30,9 @@ class Startup {
     // ends the loop on the pop-up's ended().
     bool Run(const QStringList& arguments);
     MainWindow* mainWindow() const { return cal_.get(); }
+    // Writes now what a normal start leaves until its window's first paint (the backups),
+    // unless that has happened.
+    void FinishStartup();
     // The pop-up of a pop-up run; null in a normal run.
     PopupWindow* popup() const { return popup_.get(); }
     ProgramState& state() { return *state_; }
@@ -45,6 +49,7 @@ class Startup {
     std::unique_ptr<ProgramState> state_;
     std::unique_ptr<MainWindow> cal_;
     std::unique_ptr<PopupWindow> popup_;
+    std::unique_ptr<AfterFirstPaint> backups_;  // declared last: its work uses the window
 };
 
 }  // namespace vestrino

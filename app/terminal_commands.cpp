@@ -6,7 +6,7 @@
 
 #include "ical/calendar_export.h"
 #include "ical/calendar_import.h"
-#include "platform/instance_lock.h"
+#include "platform/system/instance_lock.h"
 #include "platform/terminal_text.h"
 #include "popup/agenda.h"
 #include "store/reminder_store.h"

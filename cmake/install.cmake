@@ -8,6 +8,7 @@ configure_file(desktop/org.vestrino.Vestrino.metainfo.xml
 configure_file(desktop/vestrino.1 ${CMAKE_CURRENT_BINARY_DIR}/vestrino.1 @ONLY)
 
 install(TARGETS vestrino RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS vestrino-windows RUNTIME DESTINATION ${VESTRINO_WINDOWS_DIR})
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/org.vestrino.Vestrino.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vestrino.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

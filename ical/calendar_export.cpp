@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <unordered_map>
+#include <vector>
 
 #include "ical/content_lines.h"
 #include "store/day_number.h"
@@ -45,7 +45,8 @@ std::uint64_t Fnv1a(std::string_view bytes, std::uint64_t hash = 146959810393466
 
 struct OccurrenceHash {
     size_t operator()(const Occurrence& o) const {
-        return static_cast<size_t>(Fnv1a(o.text) ^ static_cast<std::uint64_t>(o.day));
+        return std::hash<std::string_view>{}(o.text) ^
+               static_cast<size_t>(static_cast<std::uint64_t>(o.day) * 0x9E3779B97F4A7C15ull);
     }
 };
 
@@ -54,15 +55,33 @@ void AppendHex(std::string& out, std::uint64_t value) {
     for (int shift = 60; shift >= 0; shift -= 4) out += kDigits[(value >> shift) & 0xF];
 }
 
-// The date, a hash of the day and the text, and for the same line found again its number.
-std::string Uid(const Occurrence& o, int repeat) {
-    std::string uid = IcalDate(o.day);
+// Into `uid`: the date, a hash of the day and the text, and for the same line found again its
+// number.
+void MakeUid(std::string& uid, const Occurrence& o, int repeat, const std::string& date) {
+    uid.assign(date);
     uid += '-';
     const std::string day = FiveDigits(o.day);
     AppendHex(uid, Fnv1a(o.text, Fnv1a(std::string_view(day.data(), day.size() + 1))));
-    if (repeat > 0) uid += '-' + std::to_string(repeat + 1);
-    return uid + "@vestrino";
+    if (repeat > 0) {
+        uid += '-';
+        uid += std::to_string(repeat + 1);
+    }
+    uid += "@vestrino";
 }
+
+// The start and end dates of an all-day event on `day`, written again only when the day
+// changes (the rows come in date order).
+struct EventDates {
+    int day = -1;
+    std::string start;
+    std::string end;
+    void Show(int newDay) {
+        if (newDay == day) return;
+        day = newDay;
+        start = IcalDate(day);
+        end = IcalDate(day + 1);
+    }
+};
 
 struct Previews {
     int earliest = 0;  // days before the occurrence
@@ -70,12 +89,81 @@ struct Previews {
     bool used = false;
 };
 
+// What is known of each occurrence (day and text): the previews announcing it and how often
+// it was written. The entries lie in the order they were first met (the rows come in date
+// order, so neighbours are near); a small array of their places is looked up by hash and the
+// places after it, so that a look-up allocates nothing.
+class OccurrenceTable {
+  public:
+    struct Entry {
+        Occurrence key;
+        size_t hash = 0;
+        Previews previews;
+        int written = 0;
+    };
+
+    explicit OccurrenceTable(size_t expected) {
+        entries_.reserve(expected);
+        Resize(expected * 2);
+    }
+
+    // The entry of `o`, made now if it had none; valid until the next entry is made.
+    Entry& operator[](const Occurrence& o) {
+        const size_t hash = OccurrenceHash{}(o);
+        const size_t place = Find(o, hash);
+        if (places_[place] != kNone) return entries_[places_[place]];
+        places_[place] = static_cast<std::uint32_t>(entries_.size());
+        entries_.push_back({o, hash, {}, 0});
+        if (entries_.size() * 2 > places_.size()) Resize(places_.size() * 2);
+        return entries_.back();
+    }
+    const std::vector<Entry>& entries() const { return entries_; }
+
+  private:
+    static constexpr std::uint32_t kNone = ~0u;
+    size_t Find(const Occurrence& o, size_t hash) const {
+        const size_t mask = places_.size() - 1;
+        size_t i = hash & mask;
+        while (places_[i] != kNone &&
+               !(entries_[places_[i]].hash == hash && entries_[places_[i]].key == o))
+            i = (i + 1) & mask;
+        return i;
+    }
+    void Resize(size_t wanted) {
+        size_t size = 64;
+        while (size < wanted) size *= 2;
+        places_.assign(size, kNone);
+        const size_t mask = size - 1;
+        for (size_t e = 0; e < entries_.size(); ++e) {
+            size_t i = entries_[e].hash & mask;  // the entries are all different
+            while (places_[i] != kNone) i = (i + 1) & mask;
+            places_[i] = static_cast<std::uint32_t>(e);
+        }
+    }
+
+    std::vector<Entry> entries_;
+    std::vector<std::uint32_t> places_;  // a power of two of places, at most half used
+};
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 class Writer {
+    static constexpr size_t kShortLine = 75;  // octets a content line holds unfolded
+
   public:
     explicit Writer(std::string& out) : out_(out) {}
     void Line(std::string_view line) { AppendContentLine(out_, line); }
     // "NAME:value", folded as one content line.
     void Line(std::string_view name, std::string_view value) {
+        if (name.size() + value.size() <= kShortLine) {  // nothing to fold
+            out_.append(name);
+            out_.append(value);
+            out_.append("\r\n");
+            return;
+        }
         line_.assign(name);
         line_ += value;
         AppendContentLine(out_, line_);
@@ -92,7 +180,7 @@ CalendarExport ExportCalendar(const ReminderTable& rows, std::string_view stamp)
     CalendarExport result;
     ExportCounts& counts = result.counts;
 
-    std::unordered_map<Occurrence, Previews, OccurrenceHash> previews;
+    OccurrenceTable occurrences(rows.size());
     for (const Record& row : rows) {
         if (!IsFilePreview(row)) continue;
         const int show = row.showDay;
@@ -101,7 +189,7 @@ CalendarExport ExportCalendar(const ReminderTable& rows, std::string_view stamp)
             ++counts.unreadableLines;
             continue;
         }
-        Previews& p = previews[{announced, WithoutLoneMark(row.text)}];
+        Previews& p = occurrences[{announced, WithoutLoneMark(row.text)}].previews;
         p.earliest = std::max(p.earliest, announced - show);
         ++p.lines;
     }
@@ -113,7 +201,9 @@ CalendarExport ExportCalendar(const ReminderTable& rows, std::string_view stamp)
     w.Line("VERSION:2.0");
     w.Line("PRODID:-//Vestrino//Vestrino Reminders//EN");
     w.Line("CALSCALE:GREGORIAN");
-    std::unordered_map<Occurrence, int, OccurrenceHash> seen;  // same day and text before
+    EventDates dates;
+    std::string summary;  // of the line at hand
+    std::string uid;
     for (const Record& row : rows) {
         if (IsFilePreview(row)) continue;  // a preview line
         const int day = row.showDay;
@@ -122,19 +212,25 @@ CalendarExport ExportCalendar(const ReminderTable& rows, std::string_view stamp)
             continue;
         }
         const Occurrence occurrence{day, WithoutLoneMark(row.text)};
-        const int repeat = seen[occurrence]++;
-        const std::string summary = EscapeText(Cp1252ToUtf8(occurrence.text));
+        OccurrenceTable::Entry& known = occurrences[occurrence];
+        const int repeat = known.written++;  // same day and text before
+        summary.clear();
+        if (IsAscii(occurrence.text))  // the same bytes in both
+            AppendEscapedText(summary, occurrence.text);
+        else
+            AppendEscapedText(summary, Cp1252ToUtf8(occurrence.text));
 
+        dates.Show(day);
         w.Line("BEGIN:VEVENT");
-        w.Line("UID:", Uid(occurrence, repeat));
+        MakeUid(uid, occurrence, repeat, dates.start);
+        w.Line("UID:", uid);
         w.Line("DTSTAMP:", stamp);
-        w.Line("DTSTART;VALUE=DATE:", IcalDate(day));
-        w.Line("DTEND;VALUE=DATE:", IcalDate(day + 1));
+        w.Line("DTSTART;VALUE=DATE:", dates.start);
+        w.Line("DTEND;VALUE=DATE:", dates.end);
         w.Line("SUMMARY:", summary);
         w.Line("TRANSP:TRANSPARENT");
-        const auto found = previews.find(occurrence);
-        if (found != previews.end() && !found->second.used) {
-            Previews& p = found->second;
+        if (known.previews.lines > 0 && !known.previews.used) {
+            Previews& p = known.previews;
             p.used = true;
             ++counts.alarms;
             counts.previewLines += p.lines;
@@ -148,8 +244,8 @@ CalendarExport ExportCalendar(const ReminderTable& rows, std::string_view stamp)
         ++counts.events;
     }
     w.Line("END:VCALENDAR");
-    for (const auto& [key, p] : previews)
-        if (!p.used) counts.unmatchedPreviews += p.lines;
+    for (const OccurrenceTable::Entry& e : occurrences.entries())
+        if (!e.previews.used) counts.unmatchedPreviews += e.previews.lines;
     return result;
 }
 

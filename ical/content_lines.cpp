@@ -1,5 +1,7 @@
 #include "ical/content_lines.h"
 
+#include <algorithm>
+
 #include "store/day_number.h"
 
 namespace vestrino {
@@ -11,11 +13,26 @@ bool IsContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
+bool NeedsEscape(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return c == '\\' || c == ';' || c == ',' || (byte < 0x20 && c != '\t') || byte == 0x7F;
+}
+
 }  // namespace
 
 std::string EscapeText(std::string_view utf8) {
     std::string out;
-    out.reserve(utf8.size() + 8);
+    AppendEscapedText(out, utf8);
+    return out;
+}
+
+void AppendEscapedText(std::string& out, std::string_view utf8) {
+    // Most texts have nothing to escape.
+    if (std::none_of(utf8.begin(), utf8.end(), NeedsEscape)) {
+        out.append(utf8);
+        return;
+    }
+    out.reserve(out.size() + utf8.size() + 8);
     for (const char c : utf8) {
         switch (c) {
             case '\\':
@@ -36,7 +53,6 @@ std::string EscapeText(std::string_view utf8) {
             }
         }
     }
-    return out;
 }
 
 void AppendContentLine(std::string& out, std::string_view line) {

@@ -10,6 +10,8 @@ namespace vestrino {
 // A TEXT value with backslash, semicolon, comma and line breaks escaped. Control characters
 // other than TAB, which a TEXT value may not hold, become blanks.
 std::string EscapeText(std::string_view utf8);
+// The same, appended to `out`.
+void AppendEscapedText(std::string& out, std::string_view utf8);
 
 // Appends one content line ("NAME;PARAM=x:value") to `out`, folded so that no line passes
 // 75 octets (a folded line goes on after CR LF and one blank), never inside a UTF-8

@@ -3,6 +3,8 @@
 // split, values left as written. Plain and quick; the meaning of dates, rules and time zones
 // is left to the calendar library.
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,10 +13,10 @@
 
 namespace vestrino {
 
-// Views into the text of the CalendarFile they were read from.
+// Views into the text read, or into the CalendarFile's joined lines.
 struct Property {
-    std::string_view name;  // as written; compare with SameName
-    std::vector<std::pair<std::string_view, std::string_view>> parameters;  // quotes removed
+    std::string_view name;        // as written; compare with SameName
+    std::string_view parameters;  // ";P1=a;P2="b;c"" as written, read when asked
     std::string_view value;
 
     // The value of the parameter `name` (any letter case); empty when it is not given.
@@ -25,7 +27,7 @@ struct Component {
     std::string_view name;
     std::vector<Property> properties;
     std::vector<Component> children;
-    std::string_view text;  // the whole component from BEGIN to END, lines unfolded
+    std::string_view text;  // the whole component from BEGIN to END, as written
 
     const Property* First(std::string_view propertyName) const;
     std::vector<const Property*> All(std::string_view propertyName) const;
@@ -34,13 +36,26 @@ struct Component {
 bool SameName(std::string_view a, std::string_view b);
 
 struct CalendarFile {
-    std::string unfolded;  // the text all views point into
-    Component calendar;    // the VCALENDAR
+    std::deque<std::string> joined;  // folded lines joined; the other views are into the text
+    Component calendar;              // the VCALENDAR
 };
 
 // The file's first VCALENDAR; null when the text holds none, or one that is cut short (a
-// BEGIN without its END).
+// BEGIN without its END). The result holds views into `text`, which must outlive it.
 std::unique_ptr<CalendarFile> ReadCalendarFile(std::string_view text);
+
+enum class ReadEnd {
+    kComplete,  // the whole VCALENDAR was read
+    kBroken,    // the text holds no VCALENDAR, or one cut short
+    kStopped,   // `each` asked to stop
+};
+
+// Reads the calendar as ReadCalendarFile does, but hands each component of the VCALENDAR
+// (with the components inside it) to `each` as soon as its END is read, instead of keeping it
+// in file.calendar; `each` may move it away, and returns false to stop reading. The calendar's
+// own properties and the joined lines go into `file`.
+ReadEnd ReadCalendarComponents(std::string_view text, CalendarFile& file,
+                               const std::function<bool(Component&)>& each);
 
 // A TEXT value with its escapes undone (\\ \; \, \n \N).
 std::string UnescapeText(std::string_view value);

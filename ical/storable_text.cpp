@@ -1,6 +1,8 @@
 #include "ical/storable_text.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "store/text_codec.h"
 
@@ -95,8 +97,18 @@ int Cp1252Byte(char32_t c) {
 bool IsUtf8(std::string_view bytes) {
     size_t i = 0;
     char32_t c = 0;
-    while (i < bytes.size())
+    while (i < bytes.size()) {
+        // Calendar files are mostly ASCII: eight bytes at a time while no high bit is set.
+        std::uint64_t word = 0;
+        if (i + sizeof word <= bytes.size()) {
+            std::memcpy(&word, bytes.data() + i, sizeof word);
+            if ((word & 0x8080808080808080ull) == 0) {
+                i += sizeof word;
+                continue;
+            }
+        }
         if (!NextCodePoint(bytes, i, c)) return false;
+    }
     return true;
 }
 

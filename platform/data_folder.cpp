@@ -3,19 +3,14 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "store/data_folder.h"
+
 namespace vestrino {
 
 QString ChooseDataFolder(const std::optional<QString>& option) {
-    QString folder;
-    if (option) {
-        folder = *option;
-    } else if (const QString fromEnvironment = qEnvironmentVariable("VESTRINO_DATA");
-               !fromEnvironment.isEmpty()) {
-        folder = fromEnvironment;
-    } else {
-        folder = QDir::home().filePath(QStringLiteral("Vestrino"));
-    }
-    return QDir::cleanPath(QDir::current().absoluteFilePath(folder));
+    std::optional<std::string> named;
+    if (option) named = option->toLocal8Bit().toStdString();
+    return QString::fromLocal8Bit(ChooseDataFolderPath(named));
 }
 
 bool MakeDataFolder(const QString& folder, QString& error) {

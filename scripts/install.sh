@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs Vestrino for the current user under ~/.local: the program, its menu entry, icon,
+# Installs Vestrino for the current user under ~/.local: the program (the launcher in bin, the
+# window program in libexec/vestrino), its menu entry, icon,
 # AppStream file and manual page, and a login entry that shows the reminder pop-up
 # ("vestrino reminder") when the desktop session starts.
 #   install.sh [--build-dir DIR]   use the program already built in DIR instead of building

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# setup.sh [run|test]: installs what is missing (Debian, as root or with sudo).
+# setup.sh [run|test|bench]: installs what is missing (Debian, as root or with sudo).
 #   run   what building and running Vestrino needs (the default)
 #   test  that, and what the tests and benchmarks need besides
+#   bench that, what the tests need, and the programs bench/compare_login_check.sh runs
 set -euo pipefail
 
+# bench: what bench/compare_login_check.sh compares the login check with, and measures it by.
+bench_packages=(remind calcurse hyperfine)
 run_packages=(build-essential cmake qt6-base-dev fonts-liberation fonts-dejavu-core file
               libical-dev pkg-config)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils xdotool faketime
@@ -14,7 +17,8 @@ packages=("${run_packages[@]}")
 case "${1:-run}" in
     run) ;;
     test) packages+=("${test_packages[@]}") ;;
-    *) echo "usage: setup.sh [run|test]" >&2; exit 2 ;;
+    bench) packages+=("${test_packages[@]}" "${bench_packages[@]}") ;;
+    *) echo "usage: setup.sh [run|test|bench]" >&2; exit 2 ;;
 esac
 
 missing=()

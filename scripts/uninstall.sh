@@ -9,6 +9,7 @@ config="${XDG_CONFIG_HOME:-$HOME/.config}"
 installed="$prefix/share/vestrino/installed-files"
 
 rm -f "$config/autostart/vestrino-reminder.desktop" "$prefix/bin/vestrino" \
+      "$prefix/libexec/vestrino/vestrino-windows" \
       "${XDG_DATA_HOME:-$HOME/.local/share}/applications/vestrino.desktop"
 if [ -f "$installed" ]; then
     while IFS= read -r file || [ -n "$file" ]; do
@@ -18,6 +19,7 @@ if [ -f "$installed" ]; then
     rm -f "$installed"
     rmdir "$prefix/share/vestrino" 2>/dev/null || true
 fi
+rmdir "$prefix/libexec/vestrino" 2>/dev/null || true
 
 # Older installs copied the skin pictures into the data folder and listed them here.
 if [ -f "$data/.vestrino-pictures" ]; then

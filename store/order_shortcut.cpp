@@ -43,43 +43,6 @@ bool PlacingCannotShowInDay(std::span<const SortRow> day, const Lines& lines) {
     return true;
 }
 
-// True when the rows of one day stand as the text and code passes would leave them, and no
-// placing of the quicksort could show among them. Those passes leave each occurrence where
-// its text puts it, and between two occurrences the other rows with the texts between theirs,
-// ordered by code and then by text.
-bool DayInFileOrder(std::span<const SortRow> day, const Lines& lines) {
-    const SortRow* lastOne = nullptr;   // the last occurrence passed
-    const SortRow* blockMax = nullptr;  // the greatest text since it
-    for (size_t k = 0; k < day.size(); ++k) {
-        const SortRow& row = day[k];
-        if (lastOne) {
-            // Texts rise past each occurrence; only the same line may repeat an occurrence.
-            const int order = CompareSortText(*lastOne, row, lines);
-            if (order > 0) return false;
-            if (order == 0 && !(row.codeIsOne && SameLine(*lastOne, row, lines))) return false;
-        }
-        if (row.codeIsOne) {
-            if (blockMax && CompareSortText(*blockMax, row, lines) >= 0) return false;
-            lastOne = &row;
-            blockMax = nullptr;
-            continue;
-        }
-        if (k > 0 && !day[k - 1].codeIsOne) {
-            // Within a block by code, then by text; rows that tie must be the same line.
-            const SortRow& previous = day[k - 1];
-            if (previous.code != row.code) {
-                if (previous.code > row.code) return false;
-            } else if (const int order = CompareSortText(previous, row, lines); order > 0) {
-                return false;
-            } else if (order == 0 && !SameLine(previous, row, lines)) {
-                return false;
-            }
-        }
-        if (!blockMax || CompareSortText(*blockMax, row, lines) < 0) blockMax = &row;
-    }
-    return true;
-}
-
 bool ByDay(const SortRow& a, const SortRow& b) {
     return a.day < b.day;
 }
@@ -168,6 +131,43 @@ void SortByDay(std::vector<SortRow>& rows) {
 }
 
 }  // namespace
+
+// True when the rows of one day stand as the text and code passes would leave them, and no
+// placing of the quicksort could show among them. Those passes leave each occurrence where
+// its text puts it, and between two occurrences the other rows with the texts between theirs,
+// ordered by code and then by text.
+bool DayInFileOrder(std::span<const SortRow> day, const Lines& lines) {
+    const SortRow* lastOne = nullptr;   // the last occurrence passed
+    const SortRow* blockMax = nullptr;  // the greatest text since it
+    for (size_t k = 0; k < day.size(); ++k) {
+        const SortRow& row = day[k];
+        if (lastOne) {
+            // Texts rise past each occurrence; only the same line may repeat an occurrence.
+            const int order = CompareSortText(*lastOne, row, lines);
+            if (order > 0) return false;
+            if (order == 0 && !(row.codeIsOne && SameLine(*lastOne, row, lines))) return false;
+        }
+        if (row.codeIsOne) {
+            if (blockMax && CompareSortText(*blockMax, row, lines) >= 0) return false;
+            lastOne = &row;
+            blockMax = nullptr;
+            continue;
+        }
+        if (k > 0 && !day[k - 1].codeIsOne) {
+            // Within a block by code, then by text; rows that tie must be the same line.
+            const SortRow& previous = day[k - 1];
+            if (previous.code != row.code) {
+                if (previous.code > row.code) return false;
+            } else if (const int order = CompareSortText(previous, row, lines); order > 0) {
+                return false;
+            } else if (order == 0 && !SameLine(previous, row, lines)) {
+                return false;
+            }
+        }
+        if (!blockMax || CompareSortText(*blockMax, row, lines) < 0) blockMax = &row;
+    }
+    return true;
+}
 
 bool SortWithoutQuicksort(std::vector<SortRow>& rows, const Lines& lines) {
     SortByDay(rows);

@@ -7,6 +7,7 @@
 // only if an occurrence ("1") is among them or two of them share a code, and then only if
 // those rows are not the very same line. Everywhere else any sort by day gives the same file.
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -18,5 +19,9 @@ namespace vestrino {
 // days whose rows are not in order already. False where the quicksort's placing could show;
 // `rows` are then in no particular order.
 bool SortWithoutQuicksort(std::vector<SortRow>& rows, const std::vector<std::string_view>& lines);
+
+// True when the rows of one day (made from `lines`) stand as the file's order leaves them,
+// and no placing of the quicksort could show among them.
+bool DayInFileOrder(std::span<const SortRow> day, const std::vector<std::string_view>& lines);
 
 }  // namespace vestrino

@@ -55,6 +55,10 @@ char32_t Cp1252CodePoint(unsigned char byte) {
 }
 
 std::string Cp1252ToUtf8(std::string_view cp1252) {
+    // ASCII is the same in both.
+    if (std::all_of(cp1252.begin(), cp1252.end(),
+                    [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }))
+        return std::string(cp1252);
     std::string out;
     out.reserve(cp1252.size());
     for (const char ch : cp1252) AppendUtf8(out, Cp1252CodePoint(static_cast<unsigned char>(ch)));

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace vestrino {
 namespace {
 
@@ -39,6 +43,10 @@ TEST(DayNumber, ShortDateTexts) {
     EXPECT_EQ(ShortDateText(d, false), "1/5/07");
     EXPECT_EQ(ShortDateText(d, true), "5/1/07");
     EXPECT_EQ(FiveDigits(d), "39087");
+    // Zeros in front up to five digits; numbers outside still written whole.
+    for (const auto& [n, text] : std::vector<std::pair<int, std::string>>{
+             {0, "00000"}, {7, "00007"}, {99999, "99999"}, {100000, "100000"}, {-12, "-0012"}})
+        EXPECT_EQ(FiveDigits(n), text) << n;
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ printf 'not really a picture' > "$data/egypt.bmp"
 share="$HOME/.local/share"
 menu="$share/applications/org.vestrino.Vestrino.desktop"
 login="$HOME/.config/autostart/vestrino-reminder.desktop"
-for file in "$HOME/.local/bin/vestrino" "$menu" "$login" "$share/man/man1/vestrino.1" \
+for file in "$HOME/.local/bin/vestrino" "$HOME/.local/libexec/vestrino/vestrino-windows" "$menu" "$login" "$share/man/man1/vestrino.1" \
     "$share/metainfo/org.vestrino.Vestrino.metainfo.xml" \
     "$share/icons/hicolor/scalable/apps/vestrino.svg" \
     "$share/icons/hicolor/48x48/apps/vestrino.png" \
@@ -49,6 +49,7 @@ identify "$share/icons/hicolor/48x48/apps/vestrino.png" | grep -q ' 48x48 ' || f
 
 "$root/scripts/uninstall.sh" >/dev/null
 left="$(find "$HOME" -type f -not -path "$data/*")"
+[ ! -e "$HOME/.local/libexec/vestrino" ] || fail "the window program's folder was left"
 [ -z "$left" ] || fail "left behind: $left"
 [ "$(ls -A "$data" | sort | tr '\n' ' ')" = "egypt.bmp vestrino.bak vestrino.dat " ] ||
     fail "the data folder changed: $(ls -A "$data")"

@@ -20,6 +20,7 @@ grep -q "^ Package: vestrino$" <<< "$info" || fail "package name"
 dpkg -x "$package" "$work/root"
 [ "$(env -u DISPLAY "$work/root/usr/bin/vestrino" --version)" = "vestrino 1.0" ] ||
     fail "the packaged program does not run"
+[ -x "$work/root/usr/libexec/vestrino/vestrino-windows" ] || fail "no window program in libexec"
 entry="$work/root/usr/share/applications/org.vestrino.Vestrino.desktop"
 grep -qx 'Exec="/usr/bin/vestrino"' "$entry" || fail "menu entry command: $(grep Exec "$entry")"
 desktop-file-validate "$entry" || fail "menu entry does not validate"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <set>
 
 #include "ical/calendar_import.h"
@@ -178,23 +179,63 @@ TEST(CalendarExport, PreviewsWithoutTheirOccurrenceAndUnreadableLines) {
               "Left out 1 line without a readable date.");
 }
 
+// Each line by its day, its announced day (or "day" for an occurrence) and its text.
+std::multiset<std::string> LineKeys(const std::vector<Record>& rows) {
+    std::multiset<std::string> keys;
+    for (const Record& r : rows) {
+        std::string text = r.text.str();
+        if (EndsWithLoneMark(text)) text.pop_back();
+        keys.insert(FiveDigits(r.showDay) + ' ' +
+                    (r.kind == RowKind::kPreview ? CodeText(r) : "day") + ' ' + text);
+    }
+    return keys;
+}
+
 TEST(CalendarExport, ImportedAgainGivesTheSameDaysAndPreviews) {
     const ReminderTable table = LinesOf(NineKinds(2007, 3, 15));
     const ImportPlan plan =
         PlanImport(ExportCalendar(table, kStamp).text, {}, DayNumber(2007, 3, 1), 5);
     ASSERT_TRUE(plan.isCalendar);
-    auto key = [](const Record& r) {
-        std::string text = r.text.str();
-        if (EndsWithLoneMark(text)) text.pop_back();
-        return FiveDigits(r.showDay) + ' ' + (r.kind == RowKind::kPreview ? CodeText(r) : "day") +
-               ' ' + text;
-    };
-    std::multiset<std::string> expected;
-    std::multiset<std::string> got;
-    for (const Record& r : table) expected.insert(key(r));
-    for (const Record& r : plan.lines) got.insert(key(r));
-    EXPECT_EQ(got, expected);
+    EXPECT_EQ(LineKeys(plan.lines), LineKeys(table));
     EXPECT_EQ(plan.counts.duplicate, 0);
+}
+
+// A file of a few thousand lines, with texts plain and with what must be escaped, converted
+// or folded, comes back line for line.
+TEST(CalendarExport, GeneratedFileImportedAgainComesBackLineForLine) {
+    const int first = DayNumber(2027, 1, 1);
+    const char* const flavours[] = {"",
+                                    ", with a comma",
+                                    "; semicolon",
+                                    " back\\slash",
+                                    " caf\xe9 \x80 5",
+                                    " long enough to be folded by the writer "
+                                    "once the summary passes seventy-five octets"};
+    std::mt19937 random(99);
+    ReminderTable table;
+    for (int n = 0; table.size() < 3000; ++n) {
+        const int day = first + 5 + static_cast<int>(random() % 700);
+        const std::string text = "R" + std::to_string(n) + flavours[random() % 6];
+        const int previews = static_cast<int>(random() % 4);
+        for (int k = previews; k >= 1; --k) table.push_back(PreviewRow(day - k, day, text));
+        const bool lone = previews == 0 && random() % 2;
+        table.push_back(lone ? MakeRecord(day, RowKind::kLoneDay, text + kLoneMark)
+                             : OccurrenceRow(day, text));
+    }
+    std::string text = ExportCalendar(table, kStamp).text;
+    const ImportPlan plan = PlanImport(text, {}, first, 5);
+    ASSERT_TRUE(plan.isCalendar);
+    EXPECT_EQ(LineKeys(plan.lines), LineKeys(table));
+    EXPECT_EQ(plan.counts.skipped(), 0);
+
+    // With an event that moves a past occurrence the file is read whole before any event is
+    // planned: the same lines in the same order.
+    text.insert(text.size() - std::string("END:VCALENDAR\r\n").size(),
+                "BEGIN:VEVENT\r\nUID:x\r\nRECURRENCE-ID;VALUE=DATE:20200101\r\n"
+                "DTSTART;VALUE=DATE:20200101\r\nSUMMARY:Old\r\nEND:VEVENT\r\n");
+    const ImportPlan whole = PlanImport(text, {}, first, 5);
+    EXPECT_EQ(whole.lines, plan.lines);
+    EXPECT_EQ(whole.counts.beforeToday, 1);
 }
 
 TEST(CalendarExport, WrittenWholeToTheFileNamed) {

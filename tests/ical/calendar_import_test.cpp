@@ -179,17 +179,34 @@ TEST_F(CalendarImport, EventsBecomeLines) {
          {RowOfFields(D(2027, 3, 10), "0", "Caf\xe9, 3-4 pm" + tab),
           RowOfFields(D(2027, 3, 12), "0", "(no title)" + tab)},
          {.eventsAdded = 2, .linesAdded = 2, .notStorable = 1}},
+        {"blanks at either end of a plain text go",
+         Event("DTSTART;VALUE=DATE:20270310\r\nSUMMARY:   Padded text  \r\n") +
+             Event("DTSTART;VALUE=DATE:20270311\r\nSUMMARY:    \r\n"),
+         {RowOfFields(D(2027, 3, 10), "0", "Padded text" + tab),
+          RowOfFields(D(2027, 3, 11), "0", "(no title)" + tab)},
+         {.eventsAdded = 2, .linesAdded = 2}},
         {"no start, and cancelled",
          Event("SUMMARY:Someday\r\n") +
              Event("DTSTART;VALUE=DATE:20270310\r\nSTATUS:CANCELLED\r\nSUMMARY:Off\r\n"),
          {},
          {.noDate = 1, .cancelled = 1}},
     };
+    // An event that only moves a past occurrence makes the import read the whole file before
+    // planning any event; it must plan the same as reading event by event.
+    const std::string pastMove = Event(
+        "UID:elsewhere\r\nRECURRENCE-ID;VALUE=DATE:20200101\r\nDTSTART;VALUE=DATE:20200102\r\n"
+        "SUMMARY:Old\r\n");
     for (const ImportCase& c : cases) {
         SCOPED_TRACE(c.name);
         const ImportPlan plan = PlanImport(Calendar(c.events), c.existing, kToday, c.years);
         EXPECT_TRUE(plan.isCalendar);
         EXPECT_EQ(plan.counts, c.counts);
+        const ImportPlan whole =
+            PlanImport(Calendar(c.events + pastMove), c.existing, kToday, c.years);
+        EXPECT_EQ(whole.lines, plan.lines);
+        ImportCounts wholeCounts = whole.counts;
+        --wholeCounts.beforeToday;
+        EXPECT_EQ(wholeCounts, plan.counts);
         if (!c.lines.empty() || c.counts.linesAdded == 0) {
             EXPECT_EQ(plan.lines, c.lines);
         }
@@ -197,6 +214,29 @@ TEST_F(CalendarImport, EventsBecomeLines) {
             EXPECT_GE(line.showDay, kToday);
             EXPECT_TRUE(FormatDataLine(line).find('\n') == std::string::npos);
         }
+    }
+}
+
+// Lines end in CR LF, LF or CR alone; a break followed by a blank or TAB folds a line, and a
+// quoted parameter may hold ':' and ';'.
+TEST_F(CalendarImport, LineEndsFoldsAndQuotedParameters) {
+    for (const std::string br : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(br == "\n" ? "LF" : br == "\r" ? "CR" : "CR LF");
+        const std::string zone = "BEGIN:VTIMEZONE" + br + "TZID:Custom/Ten" + br +
+                                 "BEGIN:STANDARD" + br + "DTSTART:19700101T000000" + br +
+                                 "TZOFFSETFROM:+1000" + br + "TZOFFSETTO:+1000" + br +
+                                 "END:STANDARD" + br + "END:VTIMEZONE" + br;
+        const std::string text =
+            "BEGIN:VCALENDAR" + br + "VERSION:2.0" + br + zone + "BEGIN:VEVENT" + br +
+            "UID:folded" + br + "DTSTART;X-NOTE=\"a:b;c\";VALUE=DATE:2027" + br + " 0310" + br +
+            "SUMMARY:Long" + br + "  meet" + br + "\ting" + br + "END:VEVENT" + br +
+            "BEGIN:VEVENT" + br + "UID:zoned" + br + "DTSTART;TZID=Custom/Ten:20270312T0800" + br +
+            " 00" + br + "SUMMARY:Sydney call" + br + "END:VEVENT" + br + "END:VCALENDAR" + br;
+        const ImportPlan plan = PlanImport(text, {}, kToday, 2);
+        ASSERT_TRUE(plan.isCalendar);
+        EXPECT_EQ(plan.lines,
+                  (std::vector<Record>{RowOfFields(D(2027, 3, 10), "0", "Long meeting\t"),
+                                       RowOfFields(D(2027, 3, 11), "0", "Sydney call\t")}));
     }
 }
 

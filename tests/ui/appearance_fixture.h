@@ -45,6 +45,7 @@ class AppearanceTest : public ::testing::Test {
     MainWindow* Start() {
         startup_ = std::make_unique<Startup>(folder.path(), services);
         EXPECT_TRUE(startup_->Run({}));
+        startup_->FinishStartup();  // as once the window is on screen
         return startup_->mainWindow();
     }
     ProgramState& state() { return startup_->state(); }

@@ -26,6 +26,7 @@ class CustomCycleWindowTest : public ::testing::Test {
     void SetUp() override {
         startup = std::make_unique<Startup>(folder.path(), services);
         ASSERT_TRUE(startup->Run({}));
+        startup->FinishStartup();  // as once the window is on screen
         cal = startup->mainWindow();
         const int cell = cal->monthGrid().firstCell + 20 - 1;
         cal->SelectCell(cell);

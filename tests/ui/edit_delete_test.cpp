@@ -75,6 +75,7 @@ class EditWindow : public ::testing::Test {
         folder.write("vestrino.dat", FileOf(lines));
         startup = std::make_unique<Startup>(folder.path(), services);
         EXPECT_TRUE(startup->Run({}));
+        startup->FinishStartup();  // as once the window is on screen
         cal = startup->mainWindow();
         return cal;
     }

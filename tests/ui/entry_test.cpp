@@ -29,6 +29,7 @@ class EntryTest : public ::testing::Test {
         folder.write("vestrino.dat", data);
         startup = std::make_unique<Startup>(folder.path(), services);
         ASSERT_TRUE(startup->Run({}));
+        startup->FinishStartup();  // as once the window is on screen
         cal = startup->mainWindow();
     }
     ProgramState& state() { return startup->state(); }

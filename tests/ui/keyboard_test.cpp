@@ -34,6 +34,7 @@ class KeyboardTest : public ::testing::Test {
         folder.write("vestrino.dat", data);
         startup = std::make_unique<Startup>(folder.path(), services);
         ASSERT_TRUE(startup->Run({}));
+        startup->FinishStartup();  // as once the window is on screen
         cal = startup->mainWindow();
         Activate(cal);
     }

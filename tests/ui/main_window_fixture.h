@@ -31,6 +31,7 @@ class MainWindowTest : public ::testing::Test {
         folder.write("vestrino.dat", data);
         startup = std::make_unique<Startup>(folder.path(), services);
         ASSERT_TRUE(startup->Run({}));
+        startup->FinishStartup();  // as once the window is on screen
         cal = startup->mainWindow();
         state = &startup->state();
     }

@@ -36,6 +36,7 @@ class PurgeWindow : public ::testing::Test {
         folder.write("vestrino.dat", data);
         startup = std::make_unique<Startup>(folder.path(), services);
         EXPECT_TRUE(startup->Run({}));
+        startup->FinishStartup();  // as once the window is on screen
         return startup->mainWindow();
     }
     std::string File() const { return folder.read("vestrino.dat"); }

@@ -32,6 +32,7 @@ class RestoreWindow : public ::testing::Test {
     MainWindow* Start() {
         startup = std::make_unique<Startup>(folder.path(), services);
         EXPECT_TRUE(startup->Run({}));
+        startup->FinishStartup();  // as once the window is on screen
         return startup->mainWindow();
     }
     void WriteBackup(const std::string& name, const std::string& bytes) {

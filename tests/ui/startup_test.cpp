@@ -7,9 +7,10 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSysInfo>
+#include <QTest>
 
 #include "calendar/ui/main_window.h"
-#include "platform/instance_lock.h"
+#include "platform/system/instance_lock.h"
 #include "store/day_number.h"
 #include "test_services.h"
 
@@ -78,8 +79,23 @@ TEST_F(StartupTest, BackupCopiesTheDataFileByteForByte) {
     folder.write("vestrino.dat", data);
     Startup startup(folder.path(), services);
     ASSERT_TRUE(startup.Run({}));
-    EXPECT_EQ(folder.read("vestrino.bak"), data);
     EXPECT_EQ(startup.state().store.recordCount(), 3);
+    // Written once the window has painted, or before the first input reaches it.
+    EXPECT_FALSE(folder.exists("vestrino.bak"));
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+    QApplication::sendEvent(startup.mainWindow(), &key);
+    EXPECT_EQ(folder.read("vestrino.bak"), data);
+    EXPECT_EQ(QDir(folder.path() + "/backups").entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(StartupTest, TheBackupsFollowTheFirstPaint) {
+    const std::string data = " 391561       Dentist\r\n";
+    folder.write("vestrino.dat", data);
+    Startup startup(folder.path(), services);
+    ASSERT_TRUE(startup.Run({}));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(startup.mainWindow()));
+    for (int i = 0; i < 100 && !folder.exists("vestrino.bak"); ++i) QTest::qWait(10);
+    EXPECT_EQ(folder.read("vestrino.bak"), data);
 }
 
 TEST_F(StartupTest, ASecondCopyOnTheSameFolderEndsAtOnce) {
