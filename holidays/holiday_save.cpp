@@ -34,7 +34,7 @@ std::string RemovalQuestion(const std::vector<HolidayRemoval>& removals, int rem
 
 std::vector<Record> HolidayLines(int index, int firstYear, int years, int previewDays) {
     // Every line shares one copy of the caption.
-    const RowText text(std::string_view(kHolidayCaptions[static_cast<size_t>(index)]));
+    const RowText text{std::string_view(kHolidayCaptions[static_cast<size_t>(index)])};
     std::vector<Record> lines;
     lines.reserve(static_cast<size_t>(years) * static_cast<size_t>(previewDays + 1));
     for (int year = firstYear; year < firstYear + years; ++year) {
