@@ -235,6 +235,11 @@ void ReminderStore::Synced(const SharedBytes& bytes, bool laidOut) {
     fileLaidOut_ = laidOut;
 }
 
+bool ReminderStore::TableInOrder() {
+    if (!tableInOrder_) tableInOrder_ = PlainRowsInFileOrder(table_);
+    return *tableInOrder_;
+}
+
 bool ReminderStore::TableIsFile(std::string_view bytes) const {
     return tableIsFile_ && bytes == fileBytes_.view();
 }
@@ -264,6 +269,7 @@ ReadResult ReminderStore::ReadDataFile() {
     ShareLoaded();
     NoteLoaded(file.view().size());
     Synced(file, laidOut);
+    // Looked at while each row was at hand: a "Set Reminder" needs it next.
     tableInOrder_ = order.inOrder();
     return {};
 }
@@ -295,8 +301,7 @@ WriteResult ReminderStore::SortDataFile() {
     if (TableIsFile(bytes)) {
         read = fileBytes_;
         // A file in the layout and in order needs no more than one look at its rows.
-        if (fileLaidOut_ && (tableInOrder_ || PlainRowsInFileOrder(table_))) {
-            tableInOrder_ = true;
+        if (fileLaidOut_ && TableInOrder()) {
             NoteWritten(read.view().size());
             return {};
         }
@@ -314,7 +319,7 @@ WriteResult ReminderStore::SortDataFile() {
     // The lines are put in order in memory even when the file could not be: whoever reads
     // the table next relies on that order.
     SetTable(Reordered(rows, file.order));
-    tableInOrder_ = PlainRowsInFileOrder(table_);
+    tableInOrder_.reset();
     NoteWritten(file.Text().size());
     if (result.ok)
         Synced(file.text, true);
@@ -332,7 +337,7 @@ WriteResult ReminderStore::AppendLines(const std::vector<Record>& newLines) {
     if (ReadWholeFile(DataPath(), bytes, &error) == ReadStatus::kFailed) return Refused(error);
     // The usual "Set Reminder": the file is the table, in order; the new rows go in among
     // the days they belong to.
-    if (TableIsFile(bytes) && fileLaidOut_ && tableInOrder_ &&
+    if (TableIsFile(bytes) && fileLaidOut_ && TableInOrder() &&
         table_.size() + newLines.size() <= static_cast<size_t>(kMaxRecords)) {
         ReminderTable merged;
         if (MergeIntoTable(newLines, merged)) {
@@ -372,7 +377,7 @@ WriteResult ReminderStore::AppendLines(const std::vector<Record>& newLines) {
     if (!result.ok) return result;
     if (!added.splitsBack) {
         LoadBothTables(file.text, SplitDataLines(file.Text()));
-        tableInOrder_ = PlainRowsInFileOrder(table_);
+        tableInOrder_.reset();
         return result;
     }
     // The new rows read back as themselves when they are plain; the others are read from
@@ -383,7 +388,7 @@ WriteResult ReminderStore::AppendLines(const std::vector<Record>& newLines) {
         rows.push_back(plain[i] ? newLines[i]
                                 : ReadSplitDataLine(RowText(added.bytes, added.lines[i])));
     SetTable(Reordered(rows, file.order));
-    tableInOrder_ = PlainRowsInFileOrder(table_);
+    tableInOrder_.reset();
     ShareLoaded();
     NoteLoaded(file.Text().size());
     Synced(file.text, true);
@@ -444,7 +449,7 @@ WriteResult ReminderStore::RewriteRows(const ReminderTable& rows, ReminderTable*
                                        bool sortAfter) {
     const bool isTable = &rows == &table_;
     // The table as the file holds it, in order already: the file's own bytes are written.
-    if (isTable && tableIsFile_ && fileLaidOut_ && (tableInOrder_ || !sortAfter)) {
+    if (isTable && tableIsFile_ && fileLaidOut_ && (!sortAfter || TableInOrder())) {
         WriteResult result = WriteFileAtomically(folder_, kDataFileName, fileBytes_.view());
         if (!result.ok) return result;
         if (sortAfter) {
@@ -515,7 +520,7 @@ WriteResult ReminderStore::RewriteRows(const ReminderTable& rows, ReminderTable*
     } else {
         LoadBothTables(file.text, SplitDataLines(file.Text()));
     }
-    tableInOrder_ = PlainRowsInFileOrder(table_);
+    tableInOrder_.reset();
     return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The reminder file vestrino.dat and the tables loaded from it.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,6 +92,8 @@ class ReminderStore {
     // table(), in order, with the plain rows `newLines` put in among their days, into
     // `merged`; false where that cannot be told without the whole sort.
     bool MergeIntoTable(const std::vector<Record>& newLines, ReminderTable& merged) const;
+    // Whether table() is all plain rows in the file's order, looked at once per table.
+    bool TableInOrder();
     // Rewrite of `rows`, which may be taken over when `movable` points at them.
     WriteResult RewriteRows(const ReminderTable& rows, ReminderTable* movable, bool sortAfter);
     WriteResult Refused(const std::string& reason) const;
@@ -106,8 +109,9 @@ class ReminderStore {
     SharedBytes fileBytes_;
     bool tableIsFile_ = false;
     bool fileLaidOut_ = false;
-    // table() is all plain rows (IsPlainRow) standing in the file's order.
-    bool tableInOrder_ = false;
+    // table() is all plain rows (IsPlainRow) standing in the file's order; not known yet
+    // when empty (TableInOrder looks).
+    std::optional<bool> tableInOrder_;
     int recordCount_ = 0;
     long long dataFileLength_ = 0;
     bool lastReadOk_ = true;
