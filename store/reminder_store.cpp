@@ -463,7 +463,8 @@ WriteResult ReminderStore::RewriteRows(const ReminderTable& rows, ReminderTable*
 
     PlainRows plain;
     FileOrderCheck order;
-    const bool allPlain = AllPlain(rows, plain, &order);
+    // The order matters only to a sorted write; after another it is looked at when needed.
+    const bool allPlain = AllPlain(rows, plain, sortAfter ? &order : nullptr);
     for (size_t i = 0; i < rows.size(); ++i)
         if (!plain[i])
             if (std::string why = WhyNotWritable(rows[i]); !why.empty()) return Refused(why);
@@ -490,7 +491,10 @@ WriteResult ReminderStore::RewriteRows(const ReminderTable& rows, ReminderTable*
             NoteWritten(bytes.view().size());
         }
         Synced(bytes, true);
-        tableInOrder_ = order.inOrder();
+        if (sortAfter)
+            tableInOrder_ = order.inOrder();
+        else
+            tableInOrder_.reset();
         return result;
     }
 
