@@ -7,7 +7,6 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <ostream>
 
@@ -197,6 +196,15 @@ bool RawLineHolds(const Record& row) {
     return !row.rawLine.empty() && SameFields(row, ReadLine(row.rawLine, false));
 }
 
+// Writes `value` (0 to 99999) as five digits, zeros in front.
+void PutFiveDigits(char* out, int value) {
+    out[0] = static_cast<char>('0' + value / 10000);
+    out[1] = static_cast<char>('0' + value / 1000 % 10);
+    out[2] = static_cast<char>('0' + value / 100 % 10);
+    out[3] = static_cast<char>('0' + value / 10 % 10);
+    out[4] = static_cast<char>('0' + value % 10);
+}
+
 // The code as the writer puts it: the announced day's digits for a preview.
 std::string_view CodeField(const Record& row, char (&digits)[12]) {
     switch (row.kind) {
@@ -209,7 +217,7 @@ std::string_view CodeField(const Record& row, char (&digits)[12]) {
         case RowKind::kPreview: {
             const int day = row.announcedDay;
             if (day >= 0 && day <= 99999) {
-                std::snprintf(digits, sizeof digits, "%05d", day);
+                PutFiveDigits(digits, day);
                 return {digits, 5};
             }
             const auto end = std::to_chars(digits, digits + sizeof digits, day).ptr;
@@ -226,11 +234,7 @@ void AppendLaidOut(std::string& out, const Record& row, std::string_view end) {
     char dayDigits[12];
     std::string_view day;
     if (row.showDay >= 10000 && row.showDay <= 99999) {
-        dayDigits[0] = static_cast<char>('0' + row.showDay / 10000);
-        dayDigits[1] = static_cast<char>('0' + row.showDay / 1000 % 10);
-        dayDigits[2] = static_cast<char>('0' + row.showDay / 100 % 10);
-        dayDigits[3] = static_cast<char>('0' + row.showDay / 10 % 10);
-        dayDigits[4] = static_cast<char>('0' + row.showDay % 10);
+        PutFiveDigits(dayDigits, row.showDay);
         day = {dayDigits, 5};
     } else {
         const auto last = std::to_chars(dayDigits, dayDigits + sizeof dayDigits, row.showDay).ptr;
@@ -299,6 +303,41 @@ std::string FormatDataLine(const Record& row) {
 
 void WritePlainDataLine(std::string& out, const Record& row) {
     AppendLaidOut(out, row, kLineEnd);
+}
+
+void WritePlainDataLines(std::string& out, const ReminderTable& rows) {
+    // A plain row's day and code take five places at most, so its text always starts at
+    // column 15: the size of every line is known before anything is written.
+    size_t total = 0;
+    for (const Record& row : rows) total += kTextColumn + row.text.size() + kLineEnd.size();
+    const size_t start = out.size();
+    out.resize(start + total);
+    char* at = out.data() + start;
+    for (const Record& row : rows) {
+        std::memset(at, ' ', kTextColumn);
+        PutFiveDigits(at + kDayColumn, row.showDay);
+        switch (row.kind) {
+            case RowKind::kOccurrence:
+                at[kCodeColumn] = '1';
+                break;
+            case RowKind::kLoneDay:
+                at[kCodeColumn] = '0';
+                break;
+            case RowKind::kPreview:
+                PutFiveDigits(at + kCodeColumn, row.announcedDay);
+                break;
+            case RowKind::kLone:
+            case RowKind::kOtherCode:  // never plain
+                break;
+        }
+        at += kTextColumn;
+        const size_t size = row.text.size();
+        if (size) std::memcpy(at, row.text.data(), size);
+        at += size;
+        at[0] = '\r';
+        at[1] = '\n';
+        at += kLineEnd.size();
+    }
 }
 
 std::ostream& operator<<(std::ostream& out, const Record& row) {

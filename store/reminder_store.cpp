@@ -153,11 +153,8 @@ bool IsLaidOut(const SharedBytes& bytes, const std::vector<std::string_view>& li
 
 // The file's text for rows that are all plain.
 std::string LayOutPlainRows(const ReminderTable& rows) {
-    size_t size = 0;
-    for (const Record& row : rows) size += 16 + row.text.size();
     std::string bytes;
-    bytes.reserve(size);
-    for (const Record& row : rows) WritePlainDataLine(bytes, row);
+    WritePlainDataLines(bytes, rows);
     return bytes;
 }
 

@@ -22,5 +22,7 @@ void ReadFileRows(const SharedBytes& bytes, ReminderTable& table,
                   bool* laidOut = nullptr);
 // WriteDataLine for a row known to be plain (IsPlainRow), without checking it again.
 void WritePlainDataLine(std::string& out, const Record& row);
+// The same for every row of `rows`, all known to be plain, one after another.
+void WritePlainDataLines(std::string& out, const ReminderTable& rows);
 
 }  // namespace vestrino

@@ -11,6 +11,7 @@
 #include "calendar/field_values.h"
 #include "store/data_lines.h"
 #include "store/reminder_store.h"
+#include "store/row_fast_paths.h"
 #include "store/row_order.h"
 #include "store/table_order.h"
 #include "tests/common/data_line.h"
@@ -122,6 +123,40 @@ TEST(RowFormTables, EditedTextsAreTheirOwn) {
     row.text = std::string("Doctor");
     EXPECT_EQ(before.text, "Dentist");
     EXPECT_EQ(FormatDataLine(row), " 391561       Doctor");
+}
+
+// The writer of many plain rows at once makes the lines the one-row writer makes, in turn.
+TEST(RowFormWriter, PlainRowsAtOnceAreTheLinesOneByOne) {
+    std::mt19937 random(40000);
+    ReminderTable rows;
+    for (int n = 0; n < 500; ++n) {
+        const int day = 10000 + static_cast<int>(random() % 90000);
+        std::string text(random() % 12, 'a');
+        for (char& c : text) c = static_cast<char>('A' + random() % 26);
+        if (random() % 3 == 0) text += kLoneMark;
+        switch (random() % 4) {
+            case 0:
+                rows.push_back(OccurrenceRow(day, text));
+                break;
+            case 1:
+                rows.push_back(MakeRecord(day, RowKind::kLoneDay, text));
+                break;
+            case 2:
+                rows.push_back(MakeRecord(day, RowKind::kLone, text));
+                break;
+            default:
+                rows.push_back(PreviewRow(day, 10000 + static_cast<int>(random() % 90000), text));
+        }
+    }
+    rows.push_back(PreviewRow(99999, 10000, "edges"));
+    std::string oneByOne = "kept";
+    for (const Record& row : rows) {
+        ASSERT_TRUE(IsPlainRow(row)) << row;
+        WriteDataLine(oneByOne, row);
+    }
+    std::string atOnce = "kept";
+    WritePlainDataLines(atOnce, rows);
+    EXPECT_EQ(atOnce, oneByOne);
 }
 
 // The order check on rows agrees with the sort of their lines: rows of few days and few
