@@ -139,15 +139,23 @@ enum class Breaks { kUnknown, kNoLineFeed, kNone };
 bool ReadWellFormed(const SharedBytes& owner, std::string_view s, Breaks breaks, Record& row) {
     if (s.size() < kTextColumn || s[0] != ' ') return false;
     if (!IsFileDay(s.substr(kDayColumn, kFieldWidth))) return false;
-    // The code: a value without blanks inside, then blanks up to column 14.
-    size_t codeEnd = kCodeColumn;
-    while (codeEnd < kCodeColumn + kFieldWidth && s[codeEnd] != ' ') ++codeEnd;
-    for (size_t i = codeEnd; i < kTextColumn; ++i)
-        if (s[i] != ' ') return false;
-    const std::string_view code = s.substr(kCodeColumn, codeEnd - kCodeColumn);
+    // The code with the blanks after it up to column 14 is one of four shapes: "1", "0",
+    // nothing, or a five-digit day that does not start with 0. Eight characters each.
+    const char* const code = s.data() + kCodeColumn;
+    RowKind kind;
     int announced = 0;
-    const RowKind kind = KindOfCode(code, announced);
-    if (kind == RowKind::kOtherCode || (kind == RowKind::kPreview && code[0] == '0')) return false;
+    if (std::memcmp(code, "1       ", 8) == 0) {
+        kind = RowKind::kOccurrence;
+    } else if (std::memcmp(code, "        ", 8) == 0) {
+        kind = RowKind::kLone;
+    } else if (std::memcmp(code, "0       ", 8) == 0) {
+        kind = RowKind::kLoneDay;
+    } else if (IsFileDay({code, kFieldWidth}) && std::memcmp(code + kFieldWidth, "   ", 3) == 0) {
+        kind = RowKind::kPreview;
+        announced = FiveDigitValue(code);
+    } else {
+        return false;
+    }
     const std::string_view text = s.substr(kTextColumn);
     if (!text.empty() && (text.front() == ' ' || text.back() == ' ')) return false;
     if (breaks == Breaks::kUnknown && HasLineBreak(text)) return false;

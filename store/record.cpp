@@ -19,18 +19,6 @@ RowText::RowText(std::string_view text) {
              !std::memchr(text.data(), '\r', text.size());
 }
 
-RowText::RowText(const SharedBytes& bytes, std::string_view part, bool plain) {
-    if (!bytes.block_) {
-        *this = RowText(part);
-        return;
-    }
-    block_ = bytes.block_;
-    SharedBytes::Hold(block_);
-    offset_ = static_cast<std::uint32_t>(part.data() - block_->bytes.data());
-    size_ = static_cast<std::uint32_t>(part.size()) & 0x7fffffffu;
-    plain_ = plain || part.empty();
-}
-
 SharedBytes RowText::owner() const {
     SharedBytes bytes;
     bytes.block_ = block_;

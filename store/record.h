@@ -57,7 +57,18 @@ class RowText {
     // `part` lies inside `bytes` (when `bytes` hold nothing, the text is copied). `plain`
     // says it is known to hold no line break and no blank at either end (the reader has
     // looked), which spares the writer a second look.
-    RowText(const SharedBytes& bytes, std::string_view part, bool plain = false);
+    // Inline: the file's reader makes one for every line.
+    RowText(const SharedBytes& bytes, std::string_view part, bool plain = false) {
+        if (!bytes.block_) {
+            *this = RowText(part);
+            return;
+        }
+        block_ = bytes.block_;
+        SharedBytes::Hold(block_);
+        offset_ = static_cast<std::uint32_t>(part.data() - block_->bytes.data());
+        size_ = static_cast<std::uint32_t>(part.size()) & 0x7fffffffu;
+        plain_ = plain || part.empty();
+    }
     RowText(const RowText& other) noexcept
         : block_(other.block_), offset_(other.offset_), size_(other.size_), plain_(other.plain_) {
         SharedBytes::Hold(block_);
@@ -68,14 +79,11 @@ class RowText {
         other.size_ = 0;
     }
     RowText& operator=(RowText other) noexcept {
+        // `other` takes the old bytes away to release them; only its block matters then.
         std::swap(block_, other.block_);
-        std::swap(offset_, other.offset_);
-        const std::uint32_t size = size_;
+        offset_ = other.offset_;
         size_ = other.size_;
-        other.size_ = size;
-        const bool plain = plain_;
         plain_ = other.plain_;
-        other.plain_ = plain;
         return *this;
     }
     ~RowText() { SharedBytes::Release(block_); }
