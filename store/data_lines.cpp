@@ -291,6 +291,23 @@ std::vector<std::string_view> SplitDataLines(std::string_view bytes) {
     return lines;
 }
 
+bool HasDataLines(std::string_view bytes) {
+    // The lines as SplitDataLines finds them, up to the first one it would keep.
+    const char* const data = bytes.data();
+    const size_t size = bytes.size();
+    size_t start = 0;
+    while (start < size) {
+        const void* lineFeed = std::memchr(data + start, '\n', size - start);
+        const size_t end =
+            lineFeed ? static_cast<size_t>(static_cast<const char*>(lineFeed) - data) : size;
+        size_t length = end - start;
+        if (end < size && length > 0 && data[end - 1] == '\r') --length;
+        if (!IsBlank({data + start, length})) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 Record ReadDataLine(const RowText& line) {
     return ReadLine(line, false);
 }

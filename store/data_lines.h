@@ -14,6 +14,8 @@ namespace vestrino {
 // Splits file bytes into lines. A line ends at CR LF (or a bare LF); a last line without an
 // end is a line too. Lines that are empty or hold only blanks carry nothing and are left out.
 std::vector<std::string_view> SplitDataLines(std::string_view bytes);
+// Whether SplitDataLines would find any line, without listing them.
+bool HasDataLines(std::string_view bytes);
 
 // The row of one line (without its line end): the day from column 2, the code from column 7
 // and the text from column 15, each without blanks at either end. A line that does not

@@ -12,8 +12,7 @@ namespace vestrino {
 WriteResult ReminderStore::WriteDatedCopy(int today, bool firstOfDay) const {
     if (!lastReadOk_) return {};
     std::string bytes;
-    if (ReadWholeFile(DataPath(), bytes) != ReadStatus::kRead || SplitDataLines(bytes).empty())
-        return {};
+    if (ReadWholeFile(DataPath(), bytes) != ReadStatus::kRead || !HasDataLines(bytes)) return {};
 
     const std::vector<DatedBackup> backups = ListDatedBackups(folder_);
     if (firstOfDay)
@@ -51,7 +50,7 @@ WriteResult ReminderStore::RestoreBackup(const std::string& name, int today) {
     const ReadStatus status = ReadWholeFile(path, bytes, &error);
     if (status == ReadStatus::kMissing) error = "it no longer exists";
     if (status != ReadStatus::kRead) return {false, "Could not restore " + name + ": " + error};
-    if (SplitDataLines(bytes).empty())
+    if (!HasDataLines(bytes))
         return {false, "Could not restore " + name + ": it holds no reminders"};
 
     // The file as it stands may only be replaced once it is safe as a copy itself; a file

@@ -45,13 +45,16 @@ void PackStart(std::string_view text, std::uint64_t& start, bool& ascii) {
         start = __builtin_bswap64(word);
         return;
     }
+    // A shorter text: its characters, then zeros up to eight.
+    const size_t size = std::min<size_t>(text.size(), 8);
     start = 0;
     unsigned high = 0;
-    for (size_t i = 0; i < 8; ++i) {
-        const unsigned char c = i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
+    for (size_t i = 0; i < size; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
         start = start << 8 | c;
         high |= c;
     }
+    start = size == 0 ? 0 : start << (8 * (8 - size));
     ascii = high < 0x80;
 }
 

@@ -159,6 +159,19 @@ TEST(RowFormWriter, PlainRowsAtOnceAreTheLinesOneByOne) {
     EXPECT_EQ(atOnce, oneByOne);
 }
 
+// Whether a file holds any line is told as listing its lines tells it.
+TEST(RowFormLines, HasDataLinesAgreesWithTheSplit) {
+    std::mt19937 random(7);
+    const char bytes[] = {' ', '\r', '\n', 'x'};
+    for (int round = 0; round < 5000; ++round) {
+        std::string file(random() % 9, ' ');
+        // Mostly blanks and line ends, which is where the two could part.
+        for (char& c : file) c = bytes[random() % (round % 2 ? 3 : 4)];
+        EXPECT_EQ(HasDataLines(file), !SplitDataLines(file).empty())
+            << ::testing::PrintToString(file);
+    }
+}
+
 // The order check on rows agrees with the sort of their lines: rows of few days and few
 // texts, so that ties and occurrences among them are common.
 TEST(RowFormOrder, TheCheckOnRowsAgreesWithTheSortOfTheLines) {
