@@ -213,6 +213,20 @@ void PutFiveDigits(char* out, int value) {
     out[4] = static_cast<char>('0' + value % 10);
 }
 
+// Copies `size` bytes. Most texts are 8 to 32 bytes: two fixed-size moves that overlap in
+// the middle copy them without a call, and neither reaches outside either range.
+void CopyText(char* to, const char* from, size_t size) {
+    if (size >= 16 && size <= 32) {
+        std::memcpy(to, from, 16);
+        std::memcpy(to + size - 16, from + size - 16, 16);
+    } else if (size >= 8 && size < 16) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + size - 8, from + size - 8, 8);
+    } else if (size) {
+        std::memcpy(to, from, size);
+    }
+}
+
 // The code as the writer puts it: the announced day's digits for a preview.
 std::string_view CodeField(const Record& row, char (&digits)[12]) {
     switch (row.kind) {
@@ -357,7 +371,7 @@ void WritePlainDataLines(std::string& out, const ReminderTable& rows) {
         }
         at += kTextColumn;
         const size_t size = row.text.size();
-        if (size) std::memcpy(at, row.text.data(), size);
+        CopyText(at, row.text.data(), size);
         at += size;
         at[0] = '\r';
         at[1] = '\n';
@@ -432,12 +446,7 @@ void ReadFileRows(const SharedBytes& bytes, ReminderTable& table,
     }
 }
 
-bool IsPlainRow(const Record& row) {
-    if (!row.rawLine.empty() || !row.dayIsNumber || !FitsFileLayout(row.showDay)) return false;
-    if (row.kind == RowKind::kOtherCode) return false;
-    if (row.kind == RowKind::kPreview && !FitsFileLayout(row.announcedDay)) return false;
-    if (row.text.plain()) return true;
-    const std::string_view text = row.text.view();
+bool IsPlainText(std::string_view text) {
     return (text.empty() || (text.front() != ' ' && text.back() != ' ')) && !HasLineBreak(text);
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "store/day_number.h"
 #include "store/record.h"
 
 namespace vestrino {
@@ -38,10 +39,17 @@ std::string WhyNotWritable(const Record& row);
 // five-digit day from 10000 on, a code "1"/"0"/none/a five-digit day padded with blanks to
 // column 14, then the text with no blank at either end.
 bool IsWellFormedLine(std::string_view line);
+// No line break and no blank at either end.
+bool IsPlainText(std::string_view text);
 // A row that the writer lays out from its fields and that reads back as itself: a day and an
 // announced day the file can hold, a known code, a text with no line break and no blank at
-// either end, and no kept line.
-bool IsPlainRow(const Record& row);
+// either end, and no kept line. Inline, as the store asks it of every row it writes.
+inline bool IsPlainRow(const Record& row) {
+    if (!row.rawLine.empty() || !row.dayIsNumber || !FitsFileLayout(row.showDay)) return false;
+    if (row.kind == RowKind::kOtherCode) return false;
+    if (row.kind == RowKind::kPreview && !FitsFileLayout(row.announcedDay)) return false;
+    return row.text.plain() || IsPlainText(row.text.view());
+}
 
 // VB's Val of a field is 1: blanks inside are skipped, so "1    " is 1, "     " is 0 and
 // "10000" is not 1.

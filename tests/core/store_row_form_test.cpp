@@ -131,7 +131,7 @@ TEST(RowFormWriter, PlainRowsAtOnceAreTheLinesOneByOne) {
     ReminderTable rows;
     for (int n = 0; n < 500; ++n) {
         const int day = 10000 + static_cast<int>(random() % 90000);
-        std::string text(random() % 12, 'a');
+        std::string text(random() % 40, 'a');  // each way the writer copies a text
         for (char& c : text) c = static_cast<char>('A' + random() % 26);
         if (random() % 3 == 0) text += kLoneMark;
         switch (random() % 4) {
