@@ -59,14 +59,14 @@ void PackStart(std::string_view text, std::uint64_t& start, bool& ascii) {
 }
 
 // The code field as the sort compares it: no code, then "0", then previews by their day.
-long CodeKey(const Record& row) {
-    switch (row.kind) {
+long CodeKey(RowKind kind, int announced) {
+    switch (kind) {
         case RowKind::kLone:
             return 0;
         case RowKind::kLoneDay:
             return 1;
         default:
-            return 2L + row.announcedDay;
+            return 2L + announced;
     }
 }
 
@@ -86,11 +86,13 @@ bool FileOrderCheck::FitsAfter(const Seen& row) const {
     if (haveOne_) {
         const int order = compare(lastOne_, row);
         if (order > 0) return false;
-        if (order == 0 && !(row.one && sameLine(lastOne_, row))) return false;
+        if (order == 0 && !(row.one() && sameLine(lastOne_, row))) return false;
     }
-    if (row.one) return !(haveMax_ && compare(blockMax_, row) >= 0);
-    if (!previous_.one) {
-        if (previous_.code != row.code) return previous_.code < row.code;
+    if (row.one()) return !(haveMax_ && compare(blockMax_, row) >= 0);
+    if (!previous_.one()) {
+        const long previousCode = CodeKey(previous_.kind, previous_.announced);
+        const long code = CodeKey(row.kind, row.announced);
+        if (previousCode != code) return previousCode < code;
         const int order = compare(previous_, row);
         if (order > 0 || (order == 0 && !sameLine(previous_, row))) return false;
     }
@@ -105,8 +107,6 @@ void FileOrderCheck::Add(const Record& row, bool plain) {
     }
     Seen seen;
     seen.day = row.showDay;
-    seen.one = row.kind == RowKind::kOccurrence;
-    seen.code = CodeKey(row);
     seen.announced = row.announcedDay;
     seen.kind = row.kind;
     seen.text = row.text.view();
@@ -124,7 +124,7 @@ void FileOrderCheck::Add(const Record& row, bool plain) {
         inOrder_ = false;
         return;
     }
-    if (seen.one) {
+    if (seen.one()) {
         haveOne_ = true;
         lastOne_ = seen;
         haveMax_ = false;

@@ -20,15 +20,17 @@ class FileOrderCheck {
     bool inOrder() const { return inOrder_; }
 
   private:
+    // What the next rows are compared with, kept small because it is copied for every row:
+    // the occurrence mark and the code are told from the kind when needed.
     struct Seen {
         int day = 0;
-        bool one = false;  // an occurrence
-        long code = 0;     // the code as the sort compares it
         int announced = 0;
         RowKind kind = RowKind::kOccurrence;
-        std::string_view text;
+        bool asciiStart =
+            true;  // the start's characters are all below 128, where rank and byte agree
         std::uint64_t start = 0;  // the first 8 characters, the first highest; 0 past the end
-        bool asciiStart = true;   // which are all below 128, where rank and byte agree
+        std::string_view text;
+        bool one() const { return kind == RowKind::kOccurrence; }
     };
     bool FitsAfter(const Seen& row) const;
 
