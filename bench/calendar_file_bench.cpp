@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 
+#include "bench/measure.h"
 #include "ical/calendar_export.h"
 #include "ical/calendar_import.h"
 #include "store/data_files.h"
@@ -27,35 +28,9 @@ namespace {
 
 using testing::RowOfFields;
 
-using Clock = std::chrono::steady_clock;
+using bench::PutFile;
 
 const int kFirstDay = DayNumber(2027, 1, 1);
-
-class Folder {
-  public:
-    Folder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vestrino-ical-bench-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) ? pattern : ".";
-    }
-    ~Folder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-    const std::string& path() const { return path_; }
-
-  private:
-    std::string path_;
-};
-
-void PutFile(const std::string& path, const std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) std::abort();
-    if (::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) std::abort();
-    ::fsync(fd);
-    ::close(fd);
-}
 
 // 32,767 lines as reminders leave them over three years from kFirstDay: occurrences with
 // zero to three preview days, lone lines, texts of 10-40 characters, in file order.
@@ -78,7 +53,7 @@ std::string MakeDataFile() {
             rows.push_back(RowOfFields(FiveDigits(day - k), FiveDigits(day), text));
         rows.push_back(RowOfFields(FiveDigits(day), "1", text));
     }
-    Folder folder;
+    bench::BenchFolder folder;
     ReminderStore store(folder.path());
     store.Rewrite(rows);
     std::string bytes;
@@ -91,60 +66,17 @@ const std::string& DataFile() {
     return bytes;
 }
 
-double CpuSeconds() {
-    timespec t{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-struct Seconds {
-    double wall = 0;
-    double cpu = 0;
-};
-
-template <typename Operation>
-Seconds Time(Operation op) {
-    const auto start = Clock::now();
-    const double cpuStart = CpuSeconds();
-    op();
-    return {std::chrono::duration<double>(Clock::now() - start).count(), CpuSeconds() - cpuStart};
-}
-
-// One plain read of the reminder file and one plain write-and-fsync of the same bytes.
-Seconds PlainReadWrite(const Folder& folder) {
-    return Time([&] {
-        std::string bytes;
-        ReadWholeFile(folder.File("plain.dat"), bytes);
-        PutFile(folder.File("plain.copy"), bytes);
-    });
-}
-
+// The operation beside one plain read and write-and-flush of the reminder file.
 template <typename Prepare, typename Operation>
-void Measure(benchmark::State& state, const Folder& folder, Prepare prepare, Operation op) {
+void Measure(benchmark::State& state, const bench::BenchFolder& folder, Prepare prepare,
+             Operation op) {
     PutFile(folder.File("plain.dat"), DataFile());
-    Seconds plain;
-    Seconds total;
-    for (auto _ : state) {
-        prepare();
-        const Seconds baseline = PlainReadWrite(folder);
-        plain.wall += baseline.wall;
-        plain.cpu += baseline.cpu;
-        const Seconds run = Time(op);
-        state.SetIterationTime(run.wall);
-        total.wall += run.wall;
-        total.cpu += run.cpu;
-    }
-    const double runs = static_cast<double>(state.iterations());
-    state.counters["plain_ms"] = plain.wall / runs * 1e3;
-    state.counters["ratio"] = total.wall / plain.wall;
-    state.counters["cpu_ms"] = total.cpu / runs * 1e3;
-    state.counters["plain_cpu_ms"] = plain.cpu / runs * 1e3;
-    state.counters["cpu_ratio"] = total.cpu / plain.cpu;
+    bench::MeasureBeside(state, folder.File("plain.dat"), prepare, op);
 }
 
 // `vestrino --export`: read the reminder file, write the calendar file.
 void BM_ExportFullFile(benchmark::State& state) {
-    Folder folder;
+    bench::BenchFolder folder;
     PutFile(folder.File("vestrino.dat"), DataFile());
     ExportCounts counts;
     Measure(
@@ -160,11 +92,11 @@ void BM_ExportFullFile(benchmark::State& state) {
 
 // `vestrino --import` of that export into an empty data folder.
 void BM_ImportIntoEmptyFolder(benchmark::State& state) {
-    Folder source;
+    bench::BenchFolder source;
     PutFile(source.File("vestrino.dat"), DataFile());
     const std::string ics = source.File("in.ics");
     if (!ExportToFile(ReadSortedTable(source.path()), ics, 0).written.ok) std::abort();
-    Folder folder;
+    bench::BenchFolder folder;
     int lines = 0;
     Measure(
         state, folder, [&] { std::filesystem::remove(folder.File("vestrino.dat")); },

@@ -15,6 +15,7 @@
 #include <random>
 #include <string>
 
+#include "bench/measure.h"
 #include "holidays/holiday_save.h"
 #include "store/data_files.h"
 #include "store/day_number.h"
@@ -26,39 +27,8 @@ namespace {
 
 using testing::RowOfFields;
 
-using Clock = std::chrono::steady_clock;
-
-class BenchFolder {
-  public:
-    BenchFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vestrino-holidays-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) ? pattern : ".";
-    }
-    ~BenchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-    const std::string& path() const { return path_; }
-
-  private:
-    std::string path_;
-};
-
-double CpuSeconds() {
-    timespec t{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-void PutFile(const std::string& path, const std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) std::abort();
-    if (::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) std::abort();
-    ::fsync(fd);
-    ::close(fd);
-}
+using bench::BenchFolder;
+using bench::PutFile;
 
 // 20,000 reminder lines over three years, in file order as the program keeps it.
 std::string UserFile() {
@@ -105,24 +75,22 @@ void MeasureSave(benchmark::State& state, const std::string& startBytes,
         ReminderStore store(folder.path());
         store.ReadDataFile();
 
-        const auto start = Clock::now();
-        const double cpuStart = CpuSeconds();
-        const HolidaySavePlan plan = PlanHolidaySave(store.table(), request);
-        const HolidaySaveWrites writes = WriteHolidaySave(store, plan, request.after);
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        cpu += CpuSeconds() - cpuStart;
+        HolidaySavePlan plan;
+        HolidaySaveWrites writes;
+        const bench::Seconds spent = bench::Time([&] {
+            plan = PlanHolidaySave(store.table(), request);
+            writes = WriteHolidaySave(store, plan, request.after);
+        });
         if (!writes.reminders.ok || !writes.ticks.ok || !plan.refusal.empty()) std::abort();
-        state.SetIterationTime(seconds);
-        total += seconds;
+        state.SetIterationTime(spent.wall);
+        total += spent.wall;
+        cpu += spent.cpu;
         lines = store.recordCount();
 
-        const auto plainStart = Clock::now();
-        const double plainCpuStart = CpuSeconds();
-        std::string bytes;
-        ReadWholeFile(folder.File("vestrino.dat"), bytes);
-        PutFile(folder.File("plain.copy"), bytes);
-        plain += std::chrono::duration<double>(Clock::now() - plainStart).count();
-        plainCpu += CpuSeconds() - plainCpuStart;
+        // The baseline reads and writes the file the save left.
+        const bench::Seconds baseline = bench::PlainReadWrite(folder.File("vestrino.dat"));
+        plain += baseline.wall;
+        plainCpu += baseline.cpu;
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["plain_ms"] = plain / runs * 1e3;

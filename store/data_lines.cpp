@@ -286,9 +286,12 @@ void AppendLine(std::string& out, const Record& row, std::string_view end) {
 
 }  // namespace
 
-std::vector<std::string_view> SplitDataLines(std::string_view bytes) {
-    std::vector<std::string_view> lines;
-    lines.reserve(bytes.size() / 32);
+namespace {
+
+// Calls `keep` with each line that is not blank, in order, until it returns false. A line ends
+// at LF, its CR before the LF dropped; a last line without an end is a line too.
+template <typename Keep>
+void ForEachDataLine(std::string_view bytes, Keep keep) {
     const char* const data = bytes.data();
     const size_t size = bytes.size();
     size_t start = 0;
@@ -299,27 +302,30 @@ std::vector<std::string_view> SplitDataLines(std::string_view bytes) {
         size_t length = end - start;
         if (end < size && length > 0 && data[end - 1] == '\r') --length;
         const std::string_view line(data + start, length);
-        if (!IsBlank(line)) lines.push_back(line);
+        if (!IsBlank(line) && !keep(line)) return;
         start = end + 1;
     }
+}
+
+}  // namespace
+
+std::vector<std::string_view> SplitDataLines(std::string_view bytes) {
+    std::vector<std::string_view> lines;
+    lines.reserve(bytes.size() / 32);
+    ForEachDataLine(bytes, [&lines](std::string_view line) {
+        lines.push_back(line);
+        return true;
+    });
     return lines;
 }
 
 bool HasDataLines(std::string_view bytes) {
-    // The lines as SplitDataLines finds them, up to the first one it would keep.
-    const char* const data = bytes.data();
-    const size_t size = bytes.size();
-    size_t start = 0;
-    while (start < size) {
-        const void* lineFeed = std::memchr(data + start, '\n', size - start);
-        const size_t end =
-            lineFeed ? static_cast<size_t>(static_cast<const char*>(lineFeed) - data) : size;
-        size_t length = end - start;
-        if (end < size && length > 0 && data[end - 1] == '\r') --length;
-        if (!IsBlank({data + start, length})) return true;
-        start = end + 1;
-    }
-    return false;
+    bool found = false;
+    ForEachDataLine(bytes, [&found](std::string_view) {
+        found = true;
+        return false;
+    });
+    return found;
 }
 
 Record ReadDataLine(const RowText& line) {
