@@ -134,8 +134,7 @@ void BM_Rewrite(benchmark::State& state) {
 void LoadSortRewrite(benchmark::State& state, const std::string& bytes) {
     Measure(state, bytes, PutBack(bytes), [](ReminderStore& store) {
         ReminderStore fresh(store.folder());
-        fresh.ReadDataFile();
-        benchmark::DoNotOptimize(fresh.SortDataFile());
+        benchmark::DoNotOptimize(fresh.ReadAndSortDataFile());
         benchmark::DoNotOptimize(fresh.Rewrite(fresh.table()));
     });
 }

@@ -31,8 +31,7 @@ PopupPlan PlanPopup(const ReminderStore& store, const Settings& settings, int to
 
 DueLines LoadDueLines(ReminderStore& store, int today, int daysSinceLastPopup) {
     DueLines lines;
-    store.ReadDataFile();
-    lines.sorted = store.SortDataFile();
+    lines.sorted = store.ReadAndSortDataFile();
     lines.due = SelectDueLines(store.table(), today, daysSinceLastPopup);
     return lines;
 }

@@ -242,20 +242,25 @@ bool ReminderStore::TableIsFile(std::string_view bytes) const {
 }
 
 ReadResult ReminderStore::ReadDataFile() {
+    std::string error;
+    if (!LoadFile(error)) return {false, CannotReadMessage(DataPath(), error)};
+    return {};
+}
+
+bool ReminderStore::LoadFile(std::string& error) {
     const std::string path = DataPath();
     CreateIfMissing(path);
     std::string bytes;
-    std::string error;
     if (ReadWholeFile(path, bytes, &error) == ReadStatus::kFailed) {
         lastReadOk_ = false;
-        return {false, CannotReadMessage(path, error)};
+        return false;
     }
     lastReadOk_ = true;
     // The file as the store last wrote or read it: its rows are at hand already.
     if (TableIsFile(bytes)) {
         ShareLoaded();
         NoteLoaded(bytes.size());
-        return {};
+        return true;
     }
     const SharedBytes file(std::move(bytes));
     ReminderTable rows;
@@ -268,7 +273,7 @@ ReadResult ReminderStore::ReadDataFile() {
     Synced(file, laidOut);
     // Looked at while each row was at hand: a "Set Reminder" needs it next.
     tableInOrder_ = order.inOrder();
-    return {};
+    return true;
 }
 
 int ReminderStore::CountDataLines() const {
@@ -290,12 +295,21 @@ WriteResult ReminderStore::SortDataFile() {
     std::string bytes;
     std::string error;
     if (ReadWholeFile(path, bytes, &error) == ReadStatus::kFailed) return Refused(error);
+    return SortRead(&bytes);
+}
 
+WriteResult ReminderStore::ReadAndSortDataFile() {
+    std::string error;
+    if (!LoadFile(error)) return Refused(error);
+    return SortRead(nullptr);
+}
+
+WriteResult ReminderStore::SortRead(std::string* bytes) {
     // The rows of the file as it stands, read only when the store does not hold them.
     ReminderTable rows;
     std::vector<std::string_view> lines;
     SharedBytes read;
-    if (TableIsFile(bytes)) {
+    if (!bytes || TableIsFile(*bytes)) {
         read = fileBytes_;
         // A file in the layout and in order needs no more than one look at its rows.
         if (fileLaidOut_ && TableInOrder()) {
@@ -305,7 +319,7 @@ WriteResult ReminderStore::SortDataFile() {
         rows = table_;
         lines = SplitDataLines(read.view());
     } else {
-        read = SharedBytes(std::move(bytes));
+        read = SharedBytes(std::move(*bytes));
         ReadFileRows(read, rows, &lines);
     }
     // A file already in order, with its line ends as written, is left alone.

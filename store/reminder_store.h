@@ -59,6 +59,9 @@ class ReminderStore {
     // file cannot be written, the table is still loaded in order and the result says why the file
     // was not.
     WriteResult SortDataFile();
+    // ReadDataFile and SortDataFile in one: the file is read once and its rows once. A file
+    // that cannot be read leaves both tables as they were, and the result says why.
+    WriteResult ReadAndSortDataFile();
 
     // Adds lines to the file, puts it in order and loads both tables, in one write. Refused,
     // with nothing written, when a line's day falls outside the days the file can hold or
@@ -86,6 +89,11 @@ class ReminderStore {
     // table() is now exactly what reading `bytes` gives, and the file holds them; `laidOut`
     // when they are also what the writer makes of table().
     void Synced(const SharedBytes& bytes, bool laidOut);
+    // Reads the file into both tables, as ReadDataFile does; `error` gets the reason a read failed.
+    bool LoadFile(std::string& error);
+    // SortDataFile of the file just read into `bytes`; of the file table() was just loaded
+    // from when `bytes` is null.
+    WriteResult SortRead(std::string* bytes);
     // The file's bytes as just read are the ones table() was read from or written as: its
     // rows need not be read again.
     bool TableIsFile(std::string_view bytes) const;

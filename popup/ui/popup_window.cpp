@@ -163,8 +163,7 @@ void PopupWindow::DeleteShown() {
     pausing_ = false;
     if (finished_) return;  // closed during the pause
 
-    store.ReadDataFile();
-    const WriteResult sorted = store.SortDataFile();
+    const WriteResult sorted = store.ReadAndSortDataFile();
     if (!savesWarned_) ReportWrite(services_, this, sorted);
     ShowNext();
 }

@@ -56,6 +56,10 @@ TEST(UnreadableDataFile, IsRefusedAndNothingIsWritten) {
         EXPECT_TRUE(store.BackupDataFile().ok);
         EXPECT_EQ(folder.Read("vestrino.bak"), Join({kLine}));
         EXPECT_FALSE(store.SortDataFile().ok);
+        const WriteResult sorted = store.ReadAndSortDataFile();
+        EXPECT_FALSE(sorted.ok);
+        EXPECT_EQ(sorted.message, "Could not save vestrino.dat: " + c.reason);
+        EXPECT_FALSE(store.lastReadOk());
         EXPECT_FALSE(store.AppendLines({RowOfFields("39157", "1", "Lost?")}).ok);
         EXPECT_FALSE(fs::is_regular_file(folder.File("vestrino.dat")));
     }

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "store/data_files.h"
 #include "store/data_lines.h"
 #include "store/reminder_store.h"
 #include "store/table_order.h"
@@ -18,12 +19,23 @@ using testing::Join;
 using testing::LayoutLine;
 using testing::TempFolder;
 
+// The file as the sort leaves it. The sort of a file the store holds loaded already and the
+// read-and-sort of the pop-up must leave the same file and table.
 std::string SortFile(const std::vector<std::string>& lines) {
     TempFolder folder;
     folder.Write("vestrino.dat", Join(lines));
     ReminderStore store(folder.path());
     const WriteResult result = store.SortDataFile();
     EXPECT_TRUE(result.ok) << result.message;
+
+    TempFolder again;
+    again.Write("vestrino.dat", Join(lines));
+    ReminderStore loaded(again.path());
+    const WriteResult readAndSorted = loaded.ReadAndSortDataFile();
+    EXPECT_TRUE(readAndSorted.ok) << readAndSorted.message;
+    EXPECT_EQ(again.Read("vestrino.dat"), folder.Read("vestrino.dat"));
+    EXPECT_EQ(loaded.table(), store.table());
+    EXPECT_EQ(loaded.recordCount(), store.recordCount());
     return folder.Read("vestrino.dat");
 }
 
@@ -85,6 +97,36 @@ TEST(TableOrder, SortedTableHoldsFieldsAsTheFileHoldsThem) {
     ASSERT_TRUE(store.Rewrite(store.table(), false).ok);
     EXPECT_EQ(folder.Read("vestrino.dat"),
               Join({LayoutLine("39000", "0", "a\t"), LayoutLine("39001", "1", "b")}));
+}
+
+// The pop-up's read-and-sort writes the file only when it was out of order or not laid out
+// as the writer lays it out.
+TEST(TableOrder, ReadAndSortWritesOnlyAFileThatNeedsIt) {
+    const std::string inOrder =
+        Join({LayoutLine("39000", "1", "a"), LayoutLine("39001", "1", "b")});
+    const std::string outOfOrder =
+        Join({LayoutLine("39001", "1", "b"), LayoutLine("39000", "1", "a")});
+    const std::string bareLineFeeds = LayoutLine("39000", "1", "a") + "\n";
+    const std::pair<std::string, int> cases[] = {{inOrder, 0}, {outOfOrder, 1}, {bareLineFeeds, 1}};
+    for (const auto& [bytes, writes] : cases) {
+        SCOPED_TRACE(bytes);
+        TempFolder folder;
+        folder.Write("vestrino.dat", bytes);
+        ReminderStore store(folder.path());
+        int opened = 0;
+        WriterCalls calls = SystemWriterCalls();
+        calls.open = [&opened](const char* path, int flags, unsigned mode) {
+            ++opened;
+            return SystemWriterCalls().open(path, flags, mode);
+        };
+        SetWriterCallsForTesting(calls);
+        const WriteResult result = store.ReadAndSortDataFile();
+        ResetWriterCalls();
+        EXPECT_TRUE(result.ok) << result.message;
+        EXPECT_EQ(opened, writes);
+        EXPECT_EQ(store.recordCount(), static_cast<int>(store.table().size()));
+        EXPECT_EQ(store.table().front().text, "a");
+    }
 }
 
 // The program's sort exactly as it reads: fields compared by Unicode value, untrimmed.
