@@ -358,23 +358,39 @@ void WritePlainDataLines(std::string& out, const ReminderTable& rows) {
     const size_t start = out.size();
     out.resize(start + total);
     char* at = out.data() + start;
+    // The first fourteen columns of the line being written. Rows of one day follow one
+    // another, so the day's digits are made once for all of them.
+    char head[kTextColumn + 2];
+    std::memset(head, ' ', sizeof head);
+    int headDay = -1;
+    int headPreview = -1;
     for (const Record& row : rows) {
-        std::memset(at, ' ', kTextColumn);
-        PutFiveDigits(at + kDayColumn, row.showDay);
+        if (row.showDay != headDay) {
+            headDay = row.showDay;
+            PutFiveDigits(head + kDayColumn, headDay);
+        }
         switch (row.kind) {
             case RowKind::kOccurrence:
-                at[kCodeColumn] = '1';
+                std::memcpy(head + kCodeColumn, "1       ", 8);
                 break;
             case RowKind::kLoneDay:
-                at[kCodeColumn] = '0';
+                std::memcpy(head + kCodeColumn, "0       ", 8);
                 break;
             case RowKind::kPreview:
-                PutFiveDigits(at + kCodeColumn, row.announcedDay);
+                if (row.announcedDay != headPreview) {
+                    headPreview = row.announcedDay;
+                    std::memcpy(head + kCodeColumn, "        ", 8);
+                    PutFiveDigits(head + kCodeColumn, headPreview);
+                }
                 break;
             case RowKind::kLone:
             case RowKind::kOtherCode:  // never plain
+                std::memcpy(head + kCodeColumn, "        ", 8);
                 break;
         }
+        // The code columns now hold another code than the preview's.
+        if (row.kind != RowKind::kPreview) headPreview = -1;
+        std::memcpy(at, head, kTextColumn);
         at += kTextColumn;
         const size_t size = row.text.size();
         CopyText(at, row.text.data(), size);
@@ -394,6 +410,59 @@ bool IsWellFormedLine(std::string_view line) {
     return ReadWellFormed(SharedBytes(), line, Breaks::kUnknown, row);
 }
 
+namespace {
+
+// Eight characters as one number, the first lowest, as a little-endian load gives them.
+constexpr std::uint64_t Word(const char (&chars)[9]) {
+    std::uint64_t word = 0;
+    for (int i = 7; i >= 0; --i) word = word << 8 | static_cast<unsigned char>(chars[i]);
+    return word;
+}
+
+// The five low bytes of `word` are digits, the first of them not 0: a day the file holds.
+bool IsFileDayWord(std::uint64_t word) {
+    constexpr std::uint64_t kFive = 0xFFFFFFFFFFull;
+    constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0ull;
+    constexpr std::uint64_t kZeros = 0x3030303030ull;
+    const std::uint64_t digits = word & kFive;
+    // '0' to '9' are 0x30 to 0x39: 0x3_ before and after adding 6 (no byte carries over).
+    return (digits & kHighNibbles) == kZeros &&
+           ((digits + 0x0606060606ull) & kHighNibbles) == kZeros && (digits & 0xFF) != '0';
+}
+
+int FileDayValue(std::uint64_t word) {
+    const std::uint64_t d = (word & 0xFFFFFFFFFFull) - 0x3030303030ull;
+    return static_cast<int>((d & 0xFF) * 10000 + (d >> 8 & 0xFF) * 1000 + (d >> 16 & 0xFF) * 100 +
+                            (d >> 24 & 0xFF) * 10 + (d >> 32 & 0xFF));
+}
+
+// The first fourteen characters of a line as the writer makes them: a blank, a day, and the
+// code with blanks up to column 14. `line` holds at least sixteen characters.
+bool ReadUsualStart(const char* line, int& day, RowKind& kind, int& announced) {
+    std::uint64_t start = 0;
+    std::uint64_t code = 0;
+    std::memcpy(&start, line, 8);
+    std::memcpy(&code, line + kCodeColumn, 8);
+    if ((start & 0xFF) != ' ' || !IsFileDayWord(start >> 8)) return false;
+    day = FileDayValue(start >> 8);
+    announced = 0;
+    if (code == Word("1       ")) {
+        kind = RowKind::kOccurrence;
+    } else if (code == Word("        ")) {
+        kind = RowKind::kLone;
+    } else if (code == Word("0       ")) {
+        kind = RowKind::kLoneDay;
+    } else if ((code >> 40) == 0x202020 && IsFileDayWord(code)) {
+        kind = RowKind::kPreview;
+        announced = FileDayValue(code);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void ReadFileRows(const SharedBytes& bytes, ReminderTable& table,
                   std::vector<std::string_view>* lines, FileOrderCheck* order, bool* laidOut) {
     if (laidOut) *laidOut = true;
@@ -410,6 +479,29 @@ void ReadFileRows(const SharedBytes& bytes, ReminderTable& table,
     const size_t size = all.size();
     size_t start = 0;
     while (start < size) {
+        // The usual line first, as the writer makes it: its start is looked at eight
+        // characters at a time and holds no line break, so the scan for the end starts at
+        // the text.
+        if (std::endian::native == std::endian::little && size - start >= kTextColumn + 2) {
+            const char* const line = data + start;
+            int day = 0;
+            int announced = 0;
+            RowKind kind = RowKind::kOccurrence;
+            if (ReadUsualStart(line, day, kind, announced)) {
+                const size_t end = FindLineBreak(data, start + kTextColumn, size);
+                const size_t textSize = end - start - kTextColumn;
+                const char* const text = line + kTextColumn;
+                if (end + 2 <= size && data[end] == '\r' && data[end + 1] == '\n' &&
+                    (textSize == 0 || (text[0] != ' ' && text[textSize - 1] != ' '))) {
+                    table.emplace_back(day, kind, true, announced,
+                                       RowText(bytes, {text, textSize}, true));
+                    if (order) order->AddPlain(day, kind, announced, {text, textSize});
+                    if (lines) lines->emplace_back(line, end - start);
+                    start = end + 2;
+                    continue;
+                }
+            }
+        }
         // The line ends at its line feed; a carriage return right before it is not part of
         // the line. One scan finds the first of the two.
         size_t next = FindLineBreak(data, start, size);

@@ -100,16 +100,20 @@ bool FileOrderCheck::FitsAfter(const Seen& row) const {
 }
 
 void FileOrderCheck::Add(const Record& row, bool plain) {
-    if (!inOrder_) return;
     if (!plain) {
         inOrder_ = false;
         return;
     }
+    AddPlain(row.showDay, row.kind, row.announcedDay, row.text.view());
+}
+
+void FileOrderCheck::AddPlain(int day, RowKind kind, int announced, std::string_view text) {
+    if (!inOrder_) return;
     Seen seen;
-    seen.day = row.showDay;
-    seen.announced = row.announcedDay;
-    seen.kind = row.kind;
-    seen.text = row.text.view();
+    seen.day = day;
+    seen.announced = announced;
+    seen.kind = kind;
+    seen.text = text;
     PackStart(seen.text, seen.start, seen.asciiStart);
     if (!any_ || seen.day != previous_.day) {
         if (any_ && seen.day < previous_.day) {

@@ -17,6 +17,9 @@ class FileOrderCheck {
     // `row` and `plain` (IsPlainRow(row)); the row's text must stay where it is until the
     // next row has been added.
     void Add(const Record& row, bool plain);
+    // The same for a plain row given by its fields; `text` must stay where it is until the
+    // next row has been added.
+    void AddPlain(int day, RowKind kind, int announced, std::string_view text);
     bool inOrder() const { return inOrder_; }
 
   private:

@@ -130,7 +130,11 @@ TEST(RowFormWriter, PlainRowsAtOnceAreTheLinesOneByOne) {
     std::mt19937 random(40000);
     ReminderTable rows;
     for (int n = 0; n < 500; ++n) {
-        const int day = 10000 + static_cast<int>(random() % 90000);
+        // Half the rows on a few days and previews of a few days, so that runs of one day
+        // and of one announced day come up as in a file in order.
+        const bool few = n % 2 == 0;
+        const int day = few ? 39000 + static_cast<int>(random() % 3)
+                            : 10000 + static_cast<int>(random() % 90000);
         std::string text(random() % 40, 'a');  // each way the writer copies a text
         for (char& c : text) c = static_cast<char>('A' + random() % 26);
         if (random() % 3 == 0) text += kLoneMark;
@@ -145,7 +149,10 @@ TEST(RowFormWriter, PlainRowsAtOnceAreTheLinesOneByOne) {
                 rows.push_back(MakeRecord(day, RowKind::kLone, text));
                 break;
             default:
-                rows.push_back(PreviewRow(day, 10000 + static_cast<int>(random() % 90000), text));
+                rows.push_back(PreviewRow(day,
+                                          few ? 39005 + static_cast<int>(random() % 2)
+                                              : 10000 + static_cast<int>(random() % 90000),
+                                          text));
         }
     }
     rows.push_back(PreviewRow(99999, 10000, "edges"));
@@ -157,6 +164,53 @@ TEST(RowFormWriter, PlainRowsAtOnceAreTheLinesOneByOne) {
     std::string atOnce = "kept";
     WritePlainDataLines(atOnce, rows);
     EXPECT_EQ(atOnce, oneByOne);
+}
+
+// The reader of a whole file gives the rows that splitting it and reading each line give,
+// and finds it laid out and in order as the writer and the order check on those rows would:
+// files of well-formed lines with one character changed here and there.
+TEST(RowFormReader, TheWholeFileReadsAsItsLinesOneByOne) {
+    std::mt19937 random(2173);
+    const char* codes[] = {"1", "0", "", "39004", "39003"};
+    const char* texts[] = {"Dentist",         "Zoo",    "",
+                           "Caf\xE9 au lait", "Same\t", "a longer text of many words"};
+    const char odd[] = {' ', '\r', '\n', '0', '9', 'x', '\t', '\xE9'};
+    for (int round = 0; round < 4000; ++round) {
+        std::vector<std::string> lines;
+        const size_t count = 1 + random() % 6;
+        for (size_t n = 0; n < count; ++n)
+            lines.push_back(testing::LayoutLine(std::to_string(39000 + random() % 3),
+                                                codes[random() % 5], texts[random() % 6]));
+        if (round % 3 == 0) {
+            std::vector<std::string_view> views(lines.begin(), lines.end());
+            std::vector<std::string> sorted;
+            for (const std::size_t i : FileOrder(views)) sorted.push_back(lines[i]);
+            lines = sorted;
+        }
+        std::string file = Join(lines);
+        // Most rounds change a character or two; some drop the last line end.
+        for (unsigned changes = random() % 3; changes > 0 && !file.empty(); --changes)
+            file[random() % file.size()] = odd[random() % sizeof odd];
+        if (round % 7 == 0 && !file.empty()) file.pop_back();
+        SCOPED_TRACE(::testing::PrintToString(file));
+
+        const SharedBytes bytes{std::string(file)};
+        ReminderTable rows;
+        std::vector<std::string_view> read;
+        FileOrderCheck order;
+        bool laidOut = false;
+        ReadFileRows(bytes, rows, &read, &order, &laidOut);
+
+        const std::vector<std::string_view> split = SplitDataLines(bytes.view());
+        ASSERT_EQ(read, split);
+        ReminderTable expected;
+        for (const std::string_view line : split) expected.push_back(ReadDataLine(RowText(line)));
+        ASSERT_EQ(rows, expected);
+        std::string written;
+        for (const Record& row : expected) WriteDataLine(written, row);
+        EXPECT_EQ(laidOut, written == file);
+        EXPECT_EQ(order.inOrder(), PlainRowsInFileOrder(expected));
+    }
 }
 
 // Whether a file holds any line is told as listing its lines tells it.
