@@ -358,39 +358,52 @@ void WritePlainDataLines(std::string& out, const ReminderTable& rows) {
     const size_t start = out.size();
     out.resize(start + total);
     char* at = out.data() + start;
-    // The first fourteen columns of the line being written. Rows of one day follow one
-    // another, so the day's digits are made once for all of them.
-    char head[kTextColumn + 2];
-    std::memset(head, ' ', sizeof head);
-    int headDay = -1;
-    int headPreview = -1;
+    // The first fourteen columns of a line go out as two overlapping eight-byte words: the
+    // blank, the day and two blanks, then the code with its blanks. Rows of one day follow
+    // one another, so a day's word is made once for all of them (and a preview's code once
+    // for the previews of one day); the words stay in registers.
+    auto wordOf = [](const char* chars) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, chars, 8);
+        return word;
+    };
+    const std::uint64_t occurrence = wordOf("1       ");
+    const std::uint64_t loneDay = wordOf("0       ");
+    const std::uint64_t noCode = wordOf("        ");
+    std::uint64_t dayWord = 0;
+    std::uint64_t previewWord = 0;
+    int wordDay = -1;
+    int wordPreview = -1;
     for (const Record& row : rows) {
-        if (row.showDay != headDay) {
-            headDay = row.showDay;
-            PutFiveDigits(head + kDayColumn, headDay);
+        if (row.showDay != wordDay) {
+            wordDay = row.showDay;
+            char chars[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+            PutFiveDigits(chars + kDayColumn, wordDay);
+            dayWord = wordOf(chars);
         }
+        std::uint64_t codeWord = noCode;
         switch (row.kind) {
             case RowKind::kOccurrence:
-                std::memcpy(head + kCodeColumn, "1       ", 8);
+                codeWord = occurrence;
                 break;
             case RowKind::kLoneDay:
-                std::memcpy(head + kCodeColumn, "0       ", 8);
+                codeWord = loneDay;
                 break;
             case RowKind::kPreview:
-                if (row.announcedDay != headPreview) {
-                    headPreview = row.announcedDay;
-                    std::memcpy(head + kCodeColumn, "        ", 8);
-                    PutFiveDigits(head + kCodeColumn, headPreview);
+                if (row.announcedDay != wordPreview) {
+                    wordPreview = row.announcedDay;
+                    char chars[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+                    PutFiveDigits(chars, wordPreview);
+                    previewWord = wordOf(chars);
                 }
+                codeWord = previewWord;
                 break;
             case RowKind::kLone:
             case RowKind::kOtherCode:  // never plain
-                std::memcpy(head + kCodeColumn, "        ", 8);
                 break;
         }
-        // The code columns now hold another code than the preview's.
-        if (row.kind != RowKind::kPreview) headPreview = -1;
-        std::memcpy(at, head, kTextColumn);
+        std::memcpy(at, &dayWord, 8);
+        std::memcpy(at + kCodeColumn, &codeWord, 8);
         at += kTextColumn;
         const size_t size = row.text.size();
         CopyText(at, row.text.data(), size);
@@ -436,15 +449,29 @@ int FileDayValue(std::uint64_t word) {
                             (d >> 24 & 0xFF) * 10 + (d >> 32 & 0xFF));
 }
 
+// The day of the line before, as its first six characters and its value: the lines of a
+// file in order come day by day, so most lines start as the one before did.
+struct LastDay {
+    // Before the first line: a day the file can hold, so that a match is always one.
+    std::uint64_t chars = Word(" 10000  ") & 0xFFFFFFFFFFFFull;
+    int value = 10000;
+};
+
 // The first fourteen characters of a line as the writer makes them: a blank, a day, and the
 // code with blanks up to column 14. `line` holds at least sixteen characters.
-bool ReadUsualStart(const char* line, int& day, RowKind& kind, int& announced) {
+bool ReadUsualStart(const char* line, LastDay& last, int& day, RowKind& kind, int& announced) {
     std::uint64_t start = 0;
     std::uint64_t code = 0;
     std::memcpy(&start, line, 8);
     std::memcpy(&code, line + kCodeColumn, 8);
-    if ((start & 0xFF) != ' ' || !IsFileDayWord(start >> 8)) return false;
-    day = FileDayValue(start >> 8);
+    const std::uint64_t dayChars = start & 0xFFFFFFFFFFFFull;
+    if (dayChars == last.chars) {
+        day = last.value;
+    } else {
+        if ((start & 0xFF) != ' ' || !IsFileDayWord(start >> 8)) return false;
+        day = FileDayValue(start >> 8);
+        last = {dayChars, day};
+    }
     announced = 0;
     if (code == Word("1       ")) {
         kind = RowKind::kOccurrence;
@@ -478,6 +505,7 @@ void ReadFileRows(const SharedBytes& bytes, ReminderTable& table,
     const char* const data = all.data();
     const size_t size = all.size();
     size_t start = 0;
+    LastDay lastDay;
     while (start < size) {
         // The usual line first, as the writer makes it: its start is looked at eight
         // characters at a time and holds no line break, so the scan for the end starts at
@@ -487,14 +515,14 @@ void ReadFileRows(const SharedBytes& bytes, ReminderTable& table,
             int day = 0;
             int announced = 0;
             RowKind kind = RowKind::kOccurrence;
-            if (ReadUsualStart(line, day, kind, announced)) {
+            if (ReadUsualStart(line, lastDay, day, kind, announced)) {
                 const size_t end = FindLineBreak(data, start + kTextColumn, size);
                 const size_t textSize = end - start - kTextColumn;
                 const char* const text = line + kTextColumn;
                 if (end + 2 <= size && data[end] == '\r' && data[end + 1] == '\n' &&
                     (textSize == 0 || (text[0] != ' ' && text[textSize - 1] != ' '))) {
-                    table.emplace_back(day, kind, true, announced,
-                                       RowText(bytes, {text, textSize}, true));
+                    table.emplace_back(day, kind, announced, bytes,
+                                       std::string_view(text, textSize));
                     if (order) order->AddPlain(day, kind, announced, {text, textSize});
                     if (lines) lines->emplace_back(line, end - start);
                     start = end + 2;

@@ -1,7 +1,9 @@
 #pragma once
 // The file's order told from rows in the usual form, without laying them out as lines.
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "store/record.h"
@@ -18,32 +20,113 @@ class FileOrderCheck {
     // next row has been added.
     void Add(const Record& row, bool plain);
     // The same for a plain row given by its fields; `text` must stay where it is until the
-    // next row has been added.
-    void AddPlain(int day, RowKind kind, int announced, std::string_view text);
+    // next row has been added. Inline: the file's reader calls it for every line.
+    void AddPlain(int day, RowKind kind, int announced, std::string_view text) {
+        if (!inOrder_) return;
+        const Key key = KeyOf(text);
+        if (day != day_ || !any_) {
+            if (any_ && day < day_) {
+                inOrder_ = false;
+                return;
+            }
+            // A new day starts afresh.
+            any_ = true;
+            day_ = day;
+            haveOne_ = false;
+            haveMax_ = false;
+        } else if (!FitsAfter(kind, announced, key)) {
+            inOrder_ = false;
+            return;
+        }
+        if (kind == RowKind::kOccurrence) {
+            haveOne_ = true;
+            lastOne_ = key;
+            haveMax_ = false;
+        } else if (!haveMax_ || Compare(blockMax_, key) < 0) {
+            haveMax_ = true;
+            blockMax_ = key;
+        }
+        previous_ = key;
+        previousKind_ = kind;
+        previousAnnounced_ = announced;
+    }
     bool inOrder() const { return inOrder_; }
 
   private:
-    // What the next rows are compared with, kept small because it is copied for every row:
-    // the occurrence mark and the code are told from the kind when needed.
-    struct Seen {
-        int day = 0;
-        int announced = 0;
-        RowKind kind = RowKind::kOccurrence;
-        bool asciiStart =
-            true;  // the start's characters are all below 128, where rank and byte agree
+    // A text as the checks compare it, kept small as every row makes one.
+    struct Key {
         std::uint64_t start = 0;  // the first 8 characters, the first highest; 0 past the end
-        std::string_view text;
-        bool one() const { return kind == RowKind::kOccurrence; }
+        const char* text = nullptr;
+        std::uint32_t size = 0;
+        bool ascii = true;  // the start's characters are all below 128, where rank and byte agree
+        std::string_view view() const { return {text, size}; }
     };
-    bool FitsAfter(const Seen& row) const;
+    static Key KeyOf(std::string_view text) {
+        Key key;
+        key.text = text.data();
+        key.size = static_cast<std::uint32_t>(text.size());
+        if (text.size() >= 8 && std::endian::native == std::endian::little) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data(), 8);
+            key.ascii = (word & 0x8080808080808080ull) == 0;
+            key.start = __builtin_bswap64(word);
+        } else {
+            PackShortStart(text, key);
+        }
+        return key;
+    }
+    static void PackShortStart(std::string_view text, Key& key);
+    // The texts' order by Unicode value, as the sort compares them: <0, 0 or >0.
+    static int Compare(const Key& a, const Key& b) {
+        if (a.start != b.start && a.ascii && b.ascii) return a.start < b.start ? -1 : 1;
+        return CompareTexts(a.view(), b.view());
+    }
+    static int CompareTexts(std::string_view a, std::string_view b);
+    // The code field as the sort compares it: no code, then "0", then previews by their day.
+    static long CodeKey(RowKind kind, int announced) {
+        switch (kind) {
+            case RowKind::kLone:
+                return 0;
+            case RowKind::kLoneDay:
+                return 1;
+            default:
+                return 2L + announced;
+        }
+    }
+    // The rows of one day stand as the text and code passes would leave them when each
+    // occurrence stands where its text puts it, and between two occurrences the other rows
+    // with the texts between theirs, ordered by code and then by text. Rows that tie must be
+    // the same line, or the quicksort's placing could show.
+    bool FitsAfter(RowKind kind, int announced, const Key& key) const {
+        const bool one = kind == RowKind::kOccurrence;
+        if (haveOne_) {
+            const int order = Compare(lastOne_, key);
+            if (order > 0) return false;
+            // The same text as the day's last occurrence: only that very line again ties.
+            if (order == 0 && !(one && lastOne_.view() == key.view())) return false;
+        }
+        if (one) return !(haveMax_ && Compare(blockMax_, key) >= 0);
+        if (previousKind_ != RowKind::kOccurrence) {
+            const long previousCode = CodeKey(previousKind_, previousAnnounced_);
+            const long code = CodeKey(kind, announced);
+            if (previousCode != code) return previousCode < code;
+            const int order = Compare(previous_, key);
+            // Same code and same text: the same line.
+            if (order > 0 || (order == 0 && previous_.view() != key.view())) return false;
+        }
+        return true;
+    }
 
     bool inOrder_ = true;
     bool any_ = false;
-    Seen previous_;
+    int day_ = 0;
+    Key previous_;
+    RowKind previousKind_ = RowKind::kOccurrence;
+    int previousAnnounced_ = 0;
     bool haveOne_ = false;  // an occurrence was passed on this day
-    Seen lastOne_;
+    Key lastOne_;
     bool haveMax_ = false;  // a row other than an occurrence since it
-    Seen blockMax_;
+    Key blockMax_;
 };
 
 // All of `rows` plain and in the file's order: one pass.

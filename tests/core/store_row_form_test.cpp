@@ -174,7 +174,7 @@ TEST(RowFormReader, TheWholeFileReadsAsItsLinesOneByOne) {
     const char* codes[] = {"1", "0", "", "39004", "39003"};
     const char* texts[] = {"Dentist",         "Zoo",    "",
                            "Caf\xE9 au lait", "Same\t", "a longer text of many words"};
-    const char odd[] = {' ', '\r', '\n', '0', '9', 'x', '\t', '\xE9'};
+    const char odd[] = {' ', '\r', '\n', '0', '9', 'x', '\t', '\xE9', '\0'};
     for (int round = 0; round < 4000; ++round) {
         std::vector<std::string> lines;
         const size_t count = 1 + random() % 6;
