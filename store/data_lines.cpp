@@ -94,6 +94,27 @@ size_t FindLineBreak(const char* data, size_t from, size_t size) {
     return i;
 }
 
+// FindLineBreak for a text that mostly ends within 32 bytes: both halves are looked at
+// before any branch, so texts of different lengths take the same path.
+size_t FindTextEnd(const char* data, size_t from, size_t size) {
+#if defined(__SSE2__)
+    if (from + 32 <= size) {
+        const __m128i lineFeed = _mm_set1_epi8('\n');
+        const __m128i carriageReturn = _mm_set1_epi8('\r');
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from + 16));
+        const unsigned lowHits = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(low, lineFeed), _mm_cmpeq_epi8(low, carriageReturn))));
+        const unsigned highHits = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(high, lineFeed), _mm_cmpeq_epi8(high, carriageReturn))));
+        const unsigned hits = lowHits | highHits << 16;
+        if (hits) return from + static_cast<size_t>(std::countr_zero(hits));
+        return FindLineBreak(data, from + 32, size);
+    }
+#endif
+    return FindLineBreak(data, from, size);
+}
+
 bool HasLineBreak(std::string_view s) {
     // memchr scans many bytes at a time; the texts are checked on every load and write.
     return !s.empty() &&
@@ -516,7 +537,7 @@ void ReadFileRows(const SharedBytes& bytes, ReminderTable& table,
             int announced = 0;
             RowKind kind = RowKind::kOccurrence;
             if (ReadUsualStart(line, lastDay, day, kind, announced)) {
-                const size_t end = FindLineBreak(data, start + kTextColumn, size);
+                const size_t end = FindTextEnd(data, start + kTextColumn, size);
                 const size_t textSize = end - start - kTextColumn;
                 const char* const text = line + kTextColumn;
                 if (end + 2 <= size && data[end] == '\r' && data[end + 1] == '\n' &&

@@ -7,18 +7,17 @@
 
 namespace vestrino {
 
-void FileOrderCheck::PackShortStart(std::string_view text, Key& key) {
+FileOrderCheck::Start FileOrderCheck::ShortStart(std::string_view text) {
     // Its characters, then zeros up to eight.
     const size_t size = std::min<size_t>(text.size(), 8);
-    std::uint64_t start = 0;
+    std::uint64_t chars = 0;
     unsigned high = 0;
     for (size_t i = 0; i < size; ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        start = start << 8 | c;
+        chars = chars << 8 | c;
         high |= c;
     }
-    key.start = size == 0 ? 0 : start << (8 * (8 - size));
-    key.ascii = high < 0x80;
+    return {size == 0 ? 0 : chars << (8 * (8 - size)), high < 0x80};
 }
 
 // Equal bytes are skipped eight at a time; the first differing pair decides by the ranks of

@@ -40,13 +40,13 @@ class FileOrderCheck {
         }
         if (kind == RowKind::kOccurrence) {
             haveOne_ = true;
-            lastOne_ = key;
+            Keep(lastOne_, key);
             haveMax_ = false;
         } else if (!haveMax_ || Compare(blockMax_, key) < 0) {
             haveMax_ = true;
-            blockMax_ = key;
+            Keep(blockMax_, key);
         }
-        previous_ = key;
+        Keep(previous_, key);
         previousKind_ = kind;
         previousAnnounced_ = announced;
     }
@@ -61,21 +61,36 @@ class FileOrderCheck {
         bool ascii = true;  // the start's characters are all below 128, where rank and byte agree
         std::string_view view() const { return {text, size}; }
     };
+    // A text's first characters as Key holds them. Returned by value, so that a key stays in
+    // registers while a row is looked at.
+    struct Start {
+        std::uint64_t chars = 0;
+        bool ascii = true;
+    };
     static Key KeyOf(std::string_view text) {
-        Key key;
-        key.text = text.data();
-        key.size = static_cast<std::uint32_t>(text.size());
+        Start start;
         if (text.size() >= 8 && std::endian::native == std::endian::little) {
             std::uint64_t word = 0;
             std::memcpy(&word, text.data(), 8);
-            key.ascii = (word & 0x8080808080808080ull) == 0;
-            key.start = __builtin_bswap64(word);
+            start = {__builtin_bswap64(word), (word & 0x8080808080808080ull) == 0};
         } else {
-            PackShortStart(text, key);
+            start = ShortStart(text);
         }
+        Key key;
+        key.start = start.chars;
+        key.text = text.data();
+        key.size = static_cast<std::uint32_t>(text.size());
+        key.ascii = start.ascii;
         return key;
     }
-    static void PackShortStart(std::string_view text, Key& key);
+    static Start ShortStart(std::string_view text);
+    // Field by field, which keeps a key made for a row out of memory.
+    static void Keep(Key& to, const Key& from) {
+        to.start = from.start;
+        to.text = from.text;
+        to.size = from.size;
+        to.ascii = from.ascii;
+    }
     // The texts' order by Unicode value, as the sort compares them: <0, 0 or >0.
     static int Compare(const Key& a, const Key& b) {
         if (a.start != b.start && a.ascii && b.ascii) return a.start < b.start ? -1 : 1;
