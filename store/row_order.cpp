@@ -37,14 +37,6 @@ int FileOrderCheck::CompareTexts(std::string_view x, std::string_view y) {
     return x.size() < y.size() ? -1 : 1;
 }
 
-void FileOrderCheck::Add(const Record& row, bool plain) {
-    if (!plain) {
-        inOrder_ = false;
-        return;
-    }
-    AddPlain(row.showDay, row.kind, row.announcedDay, row.text.view());
-}
-
 bool PlainRowsInFileOrder(const ReminderTable& rows) {
     FileOrderCheck check;
     for (const Record& row : rows) {

@@ -18,7 +18,13 @@ class FileOrderCheck {
   public:
     // `row` and `plain` (IsPlainRow(row)); the row's text must stay where it is until the
     // next row has been added.
-    void Add(const Record& row, bool plain);
+    void Add(const Record& row, bool plain) {
+        if (!plain) {
+            inOrder_ = false;
+            return;
+        }
+        AddPlain(row.showDay, row.kind, row.announcedDay, row.text.view());
+    }
     // The same for a plain row given by its fields; `text` must stay where it is until the
     // next row has been added. Inline: the file's reader calls it for every line.
     void AddPlain(int day, RowKind kind, int announced, std::string_view text) {
