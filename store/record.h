@@ -137,10 +137,10 @@ enum class RowKind : std::uint8_t {
 
 struct Record {
     Record() = default;
-    // A well-formed row whose text is `text`, a part of `bytes` known to be plain (the file's
-    // reader makes one for every usual line).
-    Record(int day, RowKind rowKind, int announced, const SharedBytes& bytes, std::string_view text)
-        : showDay(day), kind(rowKind), announcedDay(announced), text(bytes, text, true) {}
+    // A well-formed row whose text is `part` of `bytes`, known to be plain (the file's reader
+    // makes one for every usual line).
+    Record(int day, RowKind rowKind, int announced, const SharedBytes& bytes, std::string_view part)
+        : showDay(day), kind(rowKind), announcedDay(announced), text(bytes, part, true) {}
 
     // The day on which the line shows. A day field that is no plain number reads as the
     // digits it starts with (0 when none), and dayIsNumber is false.
