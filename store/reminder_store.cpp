@@ -476,7 +476,7 @@ WriteResult ReminderStore::RewriteRows(const ReminderTable& rows, ReminderTable*
     FileOrderCheck order;
     // The order matters only to a sorted write; after another it is looked at when needed.
     const bool allPlain = AllPlain(rows, plain, sortAfter ? &order : nullptr);
-    for (size_t i = 0; i < rows.size(); ++i)
+    for (size_t i = 0; !allPlain && i < rows.size(); ++i)
         if (!plain[i])
             if (std::string why = WhyNotWritable(rows[i]); !why.empty()) return Refused(why);
     // A file that was already over the limit may be written back, but never grown.
