@@ -527,6 +527,10 @@ void ReadFileRows(const SharedBytes& bytes, ReminderTable& table,
     const size_t size = all.size();
     size_t start = 0;
     LastDay lastDay;
+    // The order check works on a copy of its own here, which lets the compiler keep what it
+    // looks at in registers.
+    FileOrderCheck check;
+    if (order) check = *order;
     while (start < size) {
         // The usual line first, as the writer makes it: its start is looked at eight
         // characters at a time and holds no line break, so the scan for the end starts at
@@ -544,7 +548,7 @@ void ReadFileRows(const SharedBytes& bytes, ReminderTable& table,
                     (textSize == 0 || (text[0] != ' ' && text[textSize - 1] != ' '))) {
                     table.emplace_back(day, kind, announced, bytes,
                                        std::string_view(text, textSize));
-                    if (order) order->AddPlain(day, kind, announced, {text, textSize});
+                    if (order) check.AddPlain(day, kind, announced, {text, textSize});
                     if (lines) lines->emplace_back(line, end - start);
                     start = end + 2;
                     continue;
@@ -578,7 +582,7 @@ void ReadFileRows(const SharedBytes& bytes, ReminderTable& table,
         Record& row = table.emplace_back();
         if (ReadWellFormed(bytes, line, breaks, row)) {
             // A well-formed row is plain; it is looked at while it is at hand.
-            if (order) order->Add(row, true);
+            if (order) check.Add(row, true);
             if (lines) lines->push_back(line);
             continue;
         }
@@ -588,9 +592,10 @@ void ReadFileRows(const SharedBytes& bytes, ReminderTable& table,
             continue;
         }
         row = ReadOtherLine(RowText(bytes, line));
-        if (order) order->Add(row, false);
+        if (order) check.Add(row, false);
         if (lines) lines->push_back(line);
     }
+    if (order) *order = check;
 }
 
 bool IsPlainText(std::string_view text) {

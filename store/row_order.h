@@ -26,8 +26,10 @@ class FileOrderCheck {
         AddPlain(row.showDay, row.kind, row.announcedDay, row.text.view());
     }
     // The same for a plain row given by its fields; `text` must stay where it is until the
-    // next row has been added. Inline: the file's reader calls it for every line.
-    void AddPlain(int day, RowKind kind, int announced, std::string_view text) {
+    // next row has been added. Always inline: the file's reader calls it for every line, and
+    // the compiler would otherwise make it a call there.
+    [[gnu::always_inline]] void AddPlain(int day, RowKind kind, int announced,
+                                         std::string_view text) {
         if (!inOrder_) return;
         const Key key = KeyOf(text);
         if (day != day_ || !any_) {
