@@ -155,16 +155,29 @@ int LeadingNumber(std::string_view field) {
 // feed, and the file's reader knows where its carriage returns are too.
 enum class Breaks { kUnknown, kNoLineFeed, kNone };
 
-// The row of a line that follows the layout exactly; false, with `row` untouched, for any
-// other line. The text shares `owner`, which holds the line.
-bool ReadWellFormed(const SharedBytes& owner, std::string_view s, Breaks breaks, Record& row) {
-    if (s.size() < kTextColumn || s[0] != ' ') return false;
-    if (!IsFileDay(s.substr(kDayColumn, kFieldWidth))) return false;
-    // The code with the blanks after it up to column 14 is one of four shapes: "1", "0",
-    // nothing, or a five-digit day that does not start with 0. Eight characters each.
-    const char* const code = s.data() + kCodeColumn;
-    RowKind kind;
-    int announced = 0;
+// The day of the line before, as its first six characters and its value: the lines of a
+// file in order come day by day, so most lines start as the one before did.
+struct LastDay {
+    // Before the first line: a day the file can hold, so that a match is always one.
+    char chars[1 + kFieldWidth] = {' ', '1', '0', '0', '0', '0'};
+    int value = kFirstFileDay;
+};
+
+// The first fourteen characters of a line as the writer makes them: a blank, a five-digit
+// day that does not start with 0, and the code with blanks up to column 14 in one of four
+// shapes, eight characters each: "1", "0", nothing, or a five-digit day that does not start
+// with 0. `line` holds at least fourteen characters.
+bool ReadUsualStart(const char* line, LastDay& last, int& day, RowKind& kind, int& announced) {
+    if (std::memcmp(line, last.chars, sizeof last.chars) == 0) {
+        day = last.value;
+    } else {
+        if (line[0] != ' ' || !IsFileDay({line + kDayColumn, kFieldWidth})) return false;
+        day = FiveDigitValue(line + kDayColumn);
+        std::memcpy(last.chars, line, sizeof last.chars);
+        last.value = day;
+    }
+    const char* const code = line + kCodeColumn;
+    announced = 0;
     if (std::memcmp(code, "1       ", 8) == 0) {
         kind = RowKind::kOccurrence;
     } else if (std::memcmp(code, "        ", 8) == 0) {
@@ -177,13 +190,25 @@ bool ReadWellFormed(const SharedBytes& owner, std::string_view s, Breaks breaks,
     } else {
         return false;
     }
+    return true;
+}
+
+// The row of a line that follows the layout exactly; false, with `row` untouched, for any
+// other line. The text shares `owner`, which holds the line.
+bool ReadWellFormed(const SharedBytes& owner, std::string_view s, Breaks breaks, Record& row) {
+    if (s.size() < kTextColumn) return false;
+    LastDay noDay;
+    int day = 0;
+    RowKind kind = RowKind::kOccurrence;
+    int announced = 0;
+    if (!ReadUsualStart(s.data(), noDay, day, kind, announced)) return false;
     const std::string_view text = s.substr(kTextColumn);
     if (!text.empty() && (text.front() == ' ' || text.back() == ' ')) return false;
     if (breaks == Breaks::kUnknown && HasLineBreak(text)) return false;
     if (breaks == Breaks::kNoLineFeed && !text.empty() &&
         std::memchr(text.data(), '\r', text.size()))
         return false;
-    row.showDay = FiveDigitValue(s.data() + kDayColumn);
+    row.showDay = day;
     row.kind = kind;
     row.dayIsNumber = true;
     row.announcedDay = announced;
@@ -223,15 +248,6 @@ bool SameFields(const Record& a, const Record& b) {
 // A row that kept its line and whose fields are still those of the line.
 bool RawLineHolds(const Record& row) {
     return !row.rawLine.empty() && SameFields(row, ReadLine(row.rawLine, false));
-}
-
-// Writes `value` (0 to 99999) as five digits, zeros in front.
-void PutFiveDigits(char* out, int value) {
-    out[0] = static_cast<char>('0' + value / 10000);
-    out[1] = static_cast<char>('0' + value / 1000 % 10);
-    out[2] = static_cast<char>('0' + value / 100 % 10);
-    out[3] = static_cast<char>('0' + value / 10 % 10);
-    out[4] = static_cast<char>('0' + value % 10);
 }
 
 // Copies `size` bytes. Most texts are 8 to 32 bytes: two fixed-size moves that overlap in
@@ -444,73 +460,6 @@ bool IsWellFormedLine(std::string_view line) {
     return ReadWellFormed(SharedBytes(), line, Breaks::kUnknown, row);
 }
 
-namespace {
-
-// Eight characters as one number, the first lowest, as a little-endian load gives them.
-constexpr std::uint64_t Word(const char (&chars)[9]) {
-    std::uint64_t word = 0;
-    for (int i = 7; i >= 0; --i) word = word << 8 | static_cast<unsigned char>(chars[i]);
-    return word;
-}
-
-// The five low bytes of `word` are digits, the first of them not 0: a day the file holds.
-bool IsFileDayWord(std::uint64_t word) {
-    constexpr std::uint64_t kFive = 0xFFFFFFFFFFull;
-    constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0ull;
-    constexpr std::uint64_t kZeros = 0x3030303030ull;
-    const std::uint64_t digits = word & kFive;
-    // '0' to '9' are 0x30 to 0x39: 0x3_ before and after adding 6 (no byte carries over).
-    return (digits & kHighNibbles) == kZeros &&
-           ((digits + 0x0606060606ull) & kHighNibbles) == kZeros && (digits & 0xFF) != '0';
-}
-
-int FileDayValue(std::uint64_t word) {
-    const std::uint64_t d = (word & 0xFFFFFFFFFFull) - 0x3030303030ull;
-    return static_cast<int>((d & 0xFF) * 10000 + (d >> 8 & 0xFF) * 1000 + (d >> 16 & 0xFF) * 100 +
-                            (d >> 24 & 0xFF) * 10 + (d >> 32 & 0xFF));
-}
-
-// The day of the line before, as its first six characters and its value: the lines of a
-// file in order come day by day, so most lines start as the one before did.
-struct LastDay {
-    // Before the first line: a day the file can hold, so that a match is always one.
-    std::uint64_t chars = Word(" 10000  ") & 0xFFFFFFFFFFFFull;
-    int value = 10000;
-};
-
-// The first fourteen characters of a line as the writer makes them: a blank, a day, and the
-// code with blanks up to column 14. `line` holds at least sixteen characters.
-bool ReadUsualStart(const char* line, LastDay& last, int& day, RowKind& kind, int& announced) {
-    std::uint64_t start = 0;
-    std::uint64_t code = 0;
-    std::memcpy(&start, line, 8);
-    std::memcpy(&code, line + kCodeColumn, 8);
-    const std::uint64_t dayChars = start & 0xFFFFFFFFFFFFull;
-    if (dayChars == last.chars) {
-        day = last.value;
-    } else {
-        if ((start & 0xFF) != ' ' || !IsFileDayWord(start >> 8)) return false;
-        day = FileDayValue(start >> 8);
-        last = {dayChars, day};
-    }
-    announced = 0;
-    if (code == Word("1       ")) {
-        kind = RowKind::kOccurrence;
-    } else if (code == Word("        ")) {
-        kind = RowKind::kLone;
-    } else if (code == Word("0       ")) {
-        kind = RowKind::kLoneDay;
-    } else if ((code >> 40) == 0x202020 && IsFileDayWord(code)) {
-        kind = RowKind::kPreview;
-        announced = FileDayValue(code);
-    } else {
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 void ReadFileRows(const SharedBytes& bytes, ReminderTable& table,
                   std::vector<std::string_view>* lines, FileOrderCheck* order, bool* laidOut) {
     if (laidOut) *laidOut = true;
@@ -532,10 +481,9 @@ void ReadFileRows(const SharedBytes& bytes, ReminderTable& table,
     FileOrderCheck check;
     if (order) check = *order;
     while (start < size) {
-        // The usual line first, as the writer makes it: its start is looked at eight
-        // characters at a time and holds no line break, so the scan for the end starts at
-        // the text.
-        if (std::endian::native == std::endian::little && size - start >= kTextColumn + 2) {
+        // The usual line first, as the writer makes it: its first fourteen columns hold no
+        // line break, so the scan for the end starts at the text.
+        if (size - start >= kTextColumn + 2) {
             const char* const line = data + start;
             int day = 0;
             int announced = 0;

@@ -57,11 +57,10 @@ int DaysInMonth(int year, int month) {
 }
 
 std::string FiveDigits(int dayNumber) {
-    // Every day the file holds: written by hand, as it is called for every line of a file.
+    // Every day the file holds without snprintf, as it is called for every line of a file.
     if (dayNumber >= 0 && dayNumber <= 99999) {
         std::string text(5, '0');
-        for (int i = 4; i >= 0 && dayNumber > 0; --i, dayNumber /= 10)
-            text[static_cast<size_t>(i)] = static_cast<char>('0' + dayNumber % 10);
+        PutFiveDigits(text.data(), dayNumber);
         return text;
     }
     char buf[16];

@@ -28,6 +28,15 @@ inline bool FitsFileLayout(int dayNumber) {
 }
 // Five decimal digits, zero-padded.
 std::string FiveDigits(int dayNumber);
+// The same for a day number from 0 to 99999, written at `out`. Inline: the file's writer
+// puts one or two in every line.
+inline void PutFiveDigits(char* out, int dayNumber) {
+    out[0] = static_cast<char>('0' + dayNumber / 10000);
+    out[1] = static_cast<char>('0' + dayNumber / 1000 % 10);
+    out[2] = static_cast<char>('0' + dayNumber / 100 % 10);
+    out[3] = static_cast<char>('0' + dayNumber / 10 % 10);
+    out[4] = static_cast<char>('0' + dayNumber % 10);
+}
 // Reads a table field as a day number; false when it is not a plain non-negative number.
 bool ParseDayNumber(const std::string& field, int& dayNumber);
 

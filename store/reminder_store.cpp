@@ -79,7 +79,6 @@ struct SortedLines {
     std::vector<std::size_t> order;  // where each line stood in the input
     std::vector<std::string_view> lines;
     SharedBytes text;
-    bool moved = true;  // false when the input was in order already
 };
 
 SortedLines::SortedLines(const std::vector<std::string_view>& input, const SharedBytes* laidOutText)
@@ -87,7 +86,6 @@ SortedLines::SortedLines(const std::vector<std::string_view>& input, const Share
     if (laidOutText && KeepsOrder(order)) {
         lines = input;
         text = *laidOutText;
-        moved = false;
         return;
     }
     size_t total = 0;
@@ -304,24 +302,28 @@ WriteResult ReminderStore::ReadAndSortDataFile() {
     return SortRead(nullptr);
 }
 
+SharedBytes ReminderStore::RowsOfFile(std::string* bytes, ReminderTable& rows,
+                                      std::vector<std::string_view>& lines) const {
+    if (!bytes) {
+        rows = table_;
+        lines = SplitDataLines(fileBytes_.view());
+        return fileBytes_;
+    }
+    SharedBytes read(std::move(*bytes));
+    ReadFileRows(read, rows, &lines);
+    return read;
+}
+
 WriteResult ReminderStore::SortRead(std::string* bytes) {
-    // The rows of the file as it stands, read only when the store does not hold them.
+    const bool held = !bytes || TableIsFile(*bytes);
+    // A file in the layout and in order needs no more than one look at its rows.
+    if (held && fileLaidOut_ && TableInOrder()) {
+        NoteWritten(fileBytes_.view().size());
+        return {};
+    }
     ReminderTable rows;
     std::vector<std::string_view> lines;
-    SharedBytes read;
-    if (!bytes || TableIsFile(*bytes)) {
-        read = fileBytes_;
-        // A file in the layout and in order needs no more than one look at its rows.
-        if (fileLaidOut_ && TableInOrder()) {
-            NoteWritten(read.view().size());
-            return {};
-        }
-        rows = table_;
-        lines = SplitDataLines(read.view());
-    } else {
-        read = SharedBytes(std::move(*bytes));
-        ReadFileRows(read, rows, &lines);
-    }
+    const SharedBytes read = RowsOfFile(held ? nullptr : bytes, rows, lines);
     // A file already in order, with its line ends as written, is left alone.
     const SortedLines file(lines, IsLaidOut(read, lines) ? &read : nullptr);
     WriteResult result;
@@ -365,15 +367,8 @@ WriteResult ReminderStore::AppendLines(const std::vector<Record>& newLines) {
     }
     ReminderTable rows;
     std::vector<std::string_view> lines;
-    SharedBytes read;
-    if (TableIsFile(bytes)) {
-        read = fileBytes_;
-        rows = table_;
-        lines = SplitDataLines(read.view());
-    } else {
-        read = SharedBytes(std::move(bytes));
-        ReadFileRows(read, rows, &lines);
-    }
+    // The lines lie in these bytes.
+    const SharedBytes read = RowsOfFile(TableIsFile(bytes) ? nullptr : &bytes, rows, lines);
 
     const size_t room = lines.size() < kMaxRecords ? kMaxRecords - lines.size() : 0;
     if (newLines.size() > room)
@@ -484,6 +479,15 @@ WriteResult ReminderStore::RewriteRows(const ReminderTable& rows, ReminderTable*
         rows.size() > static_cast<size_t>(recordCount_))
         return Refused("the file holds at most 32,767 lines");
 
+    // After a write the rows given are the table: taken over when they may be.
+    auto takeRows = [&] {
+        if (isTable) return;
+        if (movable)
+            SetTable(std::move(*movable));
+        else
+            SetTable(rows);
+    };
+
     // Rows in the usual form and in order: written as they stand, and they are the table.
     if (allPlain && (!sortAfter || order.inOrder())) {
         const SharedBytes bytes = isTable && tableIsFile_ && fileLaidOut_
@@ -491,10 +495,7 @@ WriteResult ReminderStore::RewriteRows(const ReminderTable& rows, ReminderTable*
                                       : SharedBytes(LayOutPlainRows(rows));
         WriteResult result = WriteFileAtomically(folder_, kDataFileName, bytes.view());
         if (!result.ok) return result;
-        if (movable && !isTable)
-            SetTable(std::move(*movable));
-        else if (!isTable)
-            SetTable(rows);
+        takeRows();
         if (sortAfter) {
             ShareLoaded();
             NoteLoaded(bytes.view().size());
@@ -513,10 +514,7 @@ WriteResult ReminderStore::RewriteRows(const ReminderTable& rows, ReminderTable*
     if (!sortAfter) {
         WriteResult result = WriteFileAtomically(folder_, kDataFileName, laidOut.bytes.view());
         if (!result.ok) return result;
-        if (movable && !isTable)
-            SetTable(std::move(*movable));
-        else if (!isTable)
-            SetTable(rows);
+        takeRows();
         NoteWritten(laidOut.bytes.view().size());
         // Rows that are not plain may read back otherwise than they stand.
         tableIsFile_ = false;

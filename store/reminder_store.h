@@ -94,6 +94,10 @@ class ReminderStore {
     // SortDataFile of the file just read into `bytes`; of the file table() was just loaded
     // from when `bytes` is null.
     WriteResult SortRead(std::string* bytes);
+    // The rows and lines of the file just read into `bytes`, and the bytes they lie in; the
+    // ones the store holds when `bytes` is null (the file is the one table() holds).
+    SharedBytes RowsOfFile(std::string* bytes, ReminderTable& rows,
+                           std::vector<std::string_view>& lines) const;
     // The file's bytes as just read are the ones table() was read from or written as: its
     // rows need not be read again.
     bool TableIsFile(std::string_view bytes) const;

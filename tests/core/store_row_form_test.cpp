@@ -166,6 +166,26 @@ TEST(RowFormWriter, PlainRowsAtOnceAreTheLinesOneByOne) {
     EXPECT_EQ(atOnce, oneByOne);
 }
 
+// `count` lines of the days 39000 to 39002, each with a code and a text picked at random.
+template <size_t Codes, size_t Texts>
+std::vector<std::string> FewDayLines(std::mt19937& random, size_t count,
+                                     const char* const (&codes)[Codes],
+                                     const char* const (&texts)[Texts]) {
+    std::vector<std::string> lines;
+    for (size_t n = 0; n < count; ++n)
+        lines.push_back(testing::LayoutLine(std::to_string(39000 + random() % 3),
+                                            codes[random() % Codes], texts[random() % Texts]));
+    return lines;
+}
+
+// The lines as the sort puts them.
+std::vector<std::string> InFileOrder(const std::vector<std::string>& lines) {
+    const std::vector<std::string_view> views(lines.begin(), lines.end());
+    std::vector<std::string> sorted;
+    for (const std::size_t i : FileOrder(views)) sorted.push_back(lines[i]);
+    return sorted;
+}
+
 // The reader of a whole file gives the rows that splitting it and reading each line give,
 // and finds it laid out and in order as the writer and the order check on those rows would:
 // files of well-formed lines with one character changed here and there.
@@ -176,17 +196,8 @@ TEST(RowFormReader, TheWholeFileReadsAsItsLinesOneByOne) {
                            "Caf\xE9 au lait", "Same\t", "a longer text of many words"};
     const char odd[] = {' ', '\r', '\n', '0', '9', 'x', '\t', '\xE9', '\0'};
     for (int round = 0; round < 4000; ++round) {
-        std::vector<std::string> lines;
-        const size_t count = 1 + random() % 6;
-        for (size_t n = 0; n < count; ++n)
-            lines.push_back(testing::LayoutLine(std::to_string(39000 + random() % 3),
-                                                codes[random() % 5], texts[random() % 6]));
-        if (round % 3 == 0) {
-            std::vector<std::string_view> views(lines.begin(), lines.end());
-            std::vector<std::string> sorted;
-            for (const std::size_t i : FileOrder(views)) sorted.push_back(lines[i]);
-            lines = sorted;
-        }
+        std::vector<std::string> lines = FewDayLines(random, 1 + random() % 6, codes, texts);
+        if (round % 3 == 0) lines = InFileOrder(lines);
         std::string file = Join(lines);
         // Most rounds change a character or two; some drop the last line end.
         for (unsigned changes = random() % 3; changes > 0 && !file.empty(); --changes)
@@ -234,19 +245,10 @@ TEST(RowFormOrder, TheCheckOnRowsAgreesWithTheSortOfTheLines) {
     const char* texts[] = {"Dentist", "Zoo", "apple", "Caf\xE9", "Same", "Same\t", "Dentist1"};
     int inOrder = 0;
     for (int round = 0; round < 3000; ++round) {
-        std::vector<std::string> lines;
-        const size_t count = 1 + random() % 7;
-        for (size_t n = 0; n < count; ++n)
-            lines.push_back(testing::LayoutLine(std::to_string(39000 + random() % 3),
-                                                codes[random() % 6], texts[random() % 7]));
-        std::vector<std::string_view> views(lines.begin(), lines.end());
+        std::vector<std::string> lines = FewDayLines(random, 1 + random() % 7, codes, texts);
         // Half the rounds start from the sorted lines, which must be found in order.
-        if (round % 2) {
-            std::vector<std::string> sorted;
-            for (const std::size_t i : FileOrder(views)) sorted.push_back(lines[i]);
-            lines = sorted;
-            views.assign(lines.begin(), lines.end());
-        }
+        if (round % 2) lines = InFileOrder(lines);
+        const std::vector<std::string_view> views(lines.begin(), lines.end());
         const std::vector<std::size_t> order = FileOrder(views);
         bool identity = true;
         for (size_t i = 0; i < order.size(); ++i) identity = identity && order[i] == i;
